@@ -164,6 +164,8 @@ TEST_F(TutorialSteps, TheSideBlockersFollowThePanelsAndAButtonWaitEndsOnItsTap) 
 }
 
 TEST_F(TutorialSteps, DialogStepsEndWhenTheServerHasTheAnswer) {
+  // The step names a picture that nothing draws.
+  AllowError("Not found asset. address:Image/System/Tutorial/none");
   EnterGarden();
   Play({Row(1, TutorialType::Dialog, "none", "Read this first."), Row(2, TutorialType::ResisterResidence),
         Row(3, TutorialType::ResisterBirthDay), Row(4, TutorialType::MoveScroll, "nothingToScroll")});

@@ -1,5 +1,6 @@
 #include "rules/avatar.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
 #include "ui/cells/filter_scroll_item.h"
 #include "ui/cells/scroll_items.h"
@@ -128,6 +129,7 @@ TEST_F(Widgets, AFaceMakesItsNameOnlyOnceItIsNamed) {
 }
 
 TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItem) {
+  AllowError("Not found asset. address:IconImage/Crop/999999");
   const auto icon = Make<IconItem>();
   icon->SetItem(Crop(103, QualityType::SS));
   icon->SetRequireNum(20);
@@ -183,7 +185,39 @@ TEST_F(Widgets, ANewBalloonReplacesTheOldOneAndStaysItsFullTime) {
   EXPECT_FALSE(Sees("=Second"));
 }
 
+// A picture asked for by an address that resolves to nothing is logged once, as a plain line, with the address as it
+// was asked for: the language folder's mark stays in it.
+TEST_F(Widgets, APictureThatIsNotThereIsLoggedOnceByItsAddress) {
+  std::vector<std::string> lines;
+  const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
+    if (line.starts_with("Not found asset"))
+      lines.push_back((level == LogLevel::Info ? "plain " : "loud ") + std::string(line));
+  }};
+  const auto face = Make<ThumbnailIconButton>();
+  const auto icon = Make<IconItem>();
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { face->SetRibbonImage(101); }, nullptr},
+      {[&] { face->SetRibbonImage(0); }, nullptr},
+      {[&] { face->SetRibbonImage(999); }, "Image/Ribbon/999"},
+      {[&] { face->SetBackgroundImage(999'999); }, "Avatar/AvatarEquipments/Background/Thumbnail/999999"},
+      {[&] { icon->SetIconImage("IconImage/Nothing/1"); }, "IconImage/Nothing/1"},
+      {[&] { icon->SetIconImage("Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/987654"); },
+       "Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/987654"},
+      {[&] { icon->SetItem(Crop(999'999, QualityType::SS)); }, "IconImage/Crop/999999"},
+  };
+  for (const auto& [show, address] : cases) {
+    lines.clear();
+    show();
+    if (address) {
+      EXPECT_THAT(lines, testing::ElementsAre(std::string("plain Not found asset. address:") + address));
+    } else {
+      EXPECT_THAT(lines, testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(Widgets, TheNewItemPanelStaysUntilOkAlsoWithoutAnIcon) {
+  AllowError("Not found asset. address:IconImage/Pet/999");
   const auto crop = Record(EffectUtil::PlayGetNewItemEffectObservable(PicturebookCategoryType::Crop, 103));
   Advance(1);
   Shot("new_item");

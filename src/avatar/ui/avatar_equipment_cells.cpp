@@ -151,7 +151,7 @@ void CoaxPresentAchieveScrollItem::SetUserName(std::string_view name) {
 }
 
 void CoaxSendAvatarEquipmentScrollItem::SetImage(int64_t bannerId) {
-  const std::string address = AddressableAssetUtil::GetValidAddress(
+  const std::string address = AddressableAssetUtil::GetSpriteAddress(
       Format("Image/Banner/{0}/Gacha/Sub/{1}", AddressableAssetUtil::kLanguageFolderName, bannerId));
   if (!address.empty()) _bannerImage.SetPicture(address);
 }

@@ -34,7 +34,7 @@ namespace velmora {
 namespace FashionContestText {
 
 std::string BannerAddress(int64_t fashionContestId) {
-  return AddressableAssetUtil::GetValidAddress(
+  return AddressableAssetUtil::GetSpriteAddress(
       Format("Image/Banner/{0}/FashionContest/{1}", AddressableAssetUtil::kLanguageFolderName, fashionContestId));
 }
 
@@ -183,7 +183,7 @@ class FashionContestBrandScrollItem : public IconItem {
   static constexpr auto kTemplate = "fashion_contest_brand_scroll_item";
 
   void SetBrandImage(int64_t brandId) {
-    SetIconImage(AddressableAssetUtil::GetValidAddress(Format("IconImage/Brand/{0}", brandId)));
+    SetIconImage(AddressableAssetUtil::GetSpriteAddress(Format("IconImage/Brand/{0}", brandId)));
   }
 };
 

@@ -58,7 +58,7 @@ class FashionContestEntryDialogUIScript
     _bannerImage.SetPicture(FashionContestText::BannerAddress(contest.id));
     targetPickUpBrandIdList = contest.pickUpBrandIdList;
     _pickupBrandInfiniteScroll.Show(targetPickUpBrandIdList, [](EntryBrandItem& cell, int32_t brandId) {
-      cell.SetIconImage(AddressableAssetUtil::GetValidAddress(Format("IconImage/Brand/{0}", brandId)));
+      cell.SetIconImage(AddressableAssetUtil::GetSpriteAddress(Format("IconImage/Brand/{0}", brandId)));
     });
   }
 

@@ -215,7 +215,8 @@ class FashionContestUserDialogUIScript
       const bool isShown = slot < ids.size() && ids[slot] != 0;
       _ribbonImageList[slot].SetActive(isShown);
       if (isShown)
-        _ribbonImageList[slot].SetPicture(AddressableAssetUtil::GetValidAddress(Format("Image/Ribbon/{0}", ids[slot])));
+        _ribbonImageList[slot].SetPicture(
+            AddressableAssetUtil::GetSpriteAddress(Format("Image/Ribbon/{0}", ids[slot])));
     }
   }
 

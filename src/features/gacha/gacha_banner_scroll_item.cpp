@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 std::string BannerAddress(std::string_view size, int64_t bannerId) {
-  return AddressableAssetUtil::GetValidAddress(
+  return AddressableAssetUtil::GetSpriteAddress(
       Format("Image/Banner/{0}/Gacha/{1}/{2}", AddressableAssetUtil::kLanguageFolderName, size, bannerId));
 }
 

@@ -46,7 +46,7 @@ class GachaRevivalBoxBrandScrollItem : public ScrollItem {
     if (_selectedMark) _selectedMark.SetActive(isShow);
   }
   void SetBrandImage(int64_t brandId) const {
-    if (const std::string address = AddressableAssetUtil::GetValidAddress(AvatarBrandIconAddress(brandId));
+    if (const std::string address = AddressableAssetUtil::GetSpriteAddress(AvatarBrandIconAddress(brandId));
         !address.empty()) {
       _brandImage.SetPicture(address);
     }

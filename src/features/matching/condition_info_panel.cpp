@@ -65,7 +65,7 @@ void ConditionInfoPanel::SetRightPanel(std::string_view text, bool isOn, const I
 
 void ConditionInfoPanel::SetRewardPanel(const ItemMI& rewardItem) {
   const std::string address =
-      AddressableAssetUtil::GetValidAddress(Format("IconImage/Currency/{0}", rewardItem.itemId));
+      AddressableAssetUtil::GetSpriteAddress(Format("IconImage/Currency/{0}", rewardItem.itemId));
   if (!address.empty()) _rewardItemImage.SetPicture(address);
   _rewardItemNumText.SetText(Format("{0}", rewardItem.num));
 }

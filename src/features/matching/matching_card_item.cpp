@@ -52,7 +52,7 @@ void MatchingCardItem::SetRibbonImage() {
     const Image& image = _ribbonImageList[slot];
     image.SetActive(false);
     if (slot >= ids.size() || ids[slot] == 0) continue;
-    const std::string address = AddressableAssetUtil::GetValidAddress(Format("Image/Ribbon/{0}", ids[slot]));
+    const std::string address = AddressableAssetUtil::GetSpriteAddress(Format("Image/Ribbon/{0}", ids[slot]));
     if (address.empty()) continue;
     image.SetPicture(address);
     image.SetActive(true);
@@ -69,7 +69,8 @@ void MatchingCardItem::SetAvatarThumbnail(const UserAvatarInfo& userAvatar) {
           .Subscribe([this, backgroundId](const std::string& sprite) {
             _avatarImage.SetPicture(sprite);
             if (_currentBackgroundId != backgroundId) return;
-            _avatarBackgroundImage.SetPicture(AddressableAssetUtil::GetValidAddress(AvatarCardAddress(backgroundId)));
+            _avatarBackgroundImage.SetPicture(
+                backgroundId < 1 ? "" : AddressableAssetUtil::GetSpriteAddress(AvatarCardAddress(backgroundId)));
           })
           .AddTo(widget());
 }
@@ -82,7 +83,7 @@ void MatchingCardItem::BindEmblemDetail(int emblemLevel) {
 
 void MatchingCardItem::SetEmblem(int emblemLevel) {
   BindEmblemDetail(emblemLevel);
-  const std::string address = AddressableAssetUtil::GetValidAddress(EmblemAddress(emblemLevel));
+  const std::string address = AddressableAssetUtil::GetSpriteAddress(EmblemAddress(emblemLevel));
   if (address.empty()) return;
   _emblemDetailButton.SetActive(true);
   EffectUtil::PlayEmblemEffect(_emblemPanel, address, 0, 0);

@@ -79,7 +79,8 @@ class TransitionToMatchingDialogUIScript
     AvatarThumbnailManager::CreateUserThumbnailSpriteObservable(avatar, false)
         .Subscribe([this, backgroundId](const std::string& sprite) {
           _avatarImage.SetPicture(sprite);
-          _backgroundImage.SetPicture(AddressableAssetUtil::GetValidAddress(AvatarCardAddress(backgroundId)));
+          _backgroundImage.SetPicture(
+              backgroundId < 1 ? "" : AddressableAssetUtil::GetSpriteAddress(AvatarCardAddress(backgroundId)));
         })
         .AddTo(bindings());
   }

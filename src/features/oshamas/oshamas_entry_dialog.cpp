@@ -89,7 +89,7 @@ class OshamasEntryDialogUIScript
   bool IsReentry() const { return OshamasUtil::IsEntried(OshamasId()); }
 
   void SetBannerImage(int64_t id) const {
-    _bannerImage.SetPicture(AddressableAssetUtil::GetValidAddress(
+    _bannerImage.SetPicture(AddressableAssetUtil::GetSpriteAddress(
         Format("Image/Banner/{0}/Oshamas/{1}", AddressableAssetUtil::kLanguageFolderName, id)));
   }
 

@@ -216,7 +216,7 @@ class OshamasHomeDialogUIScript
   }
 
   void SetBannerImage(int64_t id) const {
-    _bannerImage.SetPicture(AddressableAssetUtil::GetValidAddress(
+    _bannerImage.SetPicture(AddressableAssetUtil::GetSpriteAddress(
         Format("Image/Banner/{0}/Oshamas/{1}", AddressableAssetUtil::kLanguageFolderName, id)));
   }
 

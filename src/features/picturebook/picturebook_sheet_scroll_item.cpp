@@ -6,7 +6,7 @@ namespace velmora {
 namespace {
 
 void SetPictureIfThere(const Image& image, const std::string& address) {
-  const std::string valid = AddressableAssetUtil::GetValidAddress(address);
+  const std::string valid = AddressableAssetUtil::GetSpriteAddress(address);
   if (image && !valid.empty()) image.SetPicture(valid);
 }
 

@@ -53,7 +53,7 @@ void ProfileAvatarScrollItem::SetAvatarIcon(AvatarEquipmentType type) {
 }
 
 void ProfileAvatarScrollItem::SetBrandImage(int64_t brandId) {
-  _brandImage.SetPicture(AddressableAssetUtil::GetValidAddress(Format("IconImage/Brand/{0}", brandId)));
+  _brandImage.SetPicture(AddressableAssetUtil::GetSpriteAddress(Format("IconImage/Brand/{0}", brandId)));
 }
 
 void ProfileAvatarScrollItem::SetEquipment(int64_t avatarEquipmentId) {
@@ -187,7 +187,7 @@ void ProfileCard::ShowRibbons(const std::vector<int64_t>& selectedRibbonIdList) 
     const Image& image = _ribbonImageList[slot];
     const int64_t ribbonId = slot < selectedRibbonIdList.size() ? selectedRibbonIdList[slot] : 0;
     image.SetActive(ribbonId != 0);
-    if (ribbonId != 0) image.SetPicture(AddressableAssetUtil::GetValidAddress(Format("Image/Ribbon/{0}", ribbonId)));
+    if (ribbonId != 0) image.SetPicture(AddressableAssetUtil::GetSpriteAddress(Format("Image/Ribbon/{0}", ribbonId)));
   }
 }
 

@@ -109,7 +109,7 @@ IconItem& IconItem::CopyFrom(const IconItem& source) {
 }
 
 void IconItem::SetIconImage(std::string_view address) {
-  _iconImage.SetPicture(AddressableAssetUtil::GetValidAddress(address));
+  _iconImage.SetPicture(AddressableAssetUtil::GetSpriteAddress(address));
 }
 
 void IconItem::SetIconImage(IconItemType iconItemType, int64_t itemId) {

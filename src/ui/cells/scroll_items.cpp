@@ -24,7 +24,7 @@ void BigScrollItem::SetHeaderIcon(AvatarEquipmentType type) {
 }
 
 void BigScrollItem::SetBrandImage(int64_t brandId) {
-  _brandImage.SetPicture(AddressableAssetUtil::GetValidAddress(Format("IconImage/Brand/{0}", brandId)));
+  _brandImage.SetPicture(AddressableAssetUtil::GetSpriteAddress(Format("IconImage/Brand/{0}", brandId)));
 }
 
 void BigScrollItem::SetCostText(std::string_view text) {

@@ -10,7 +10,7 @@ namespace {
 constexpr auto kLuskenCollaborationOpenedKey = "CommonSpriteDialogUIScript_LuskenCollaborationOpened";
 
 void AttachImage(const Image& image, const std::string& path) {
-  if (!path.empty()) image.SetPicture(AddressableAssetUtil::GetValidAddress(path));
+  if (!path.empty()) image.SetPicture(AddressableAssetUtil::GetSpriteAddress(path));
 }
 
 class CommonSpriteDialogUIScript : public CommonDialogUIScriptBase<CommonSpriteDialogRequest> {

@@ -69,7 +69,7 @@ class LoginBonusDialogUIScript : public GenericDialogBase<LoginBonusDialogReques
 
   void SetBanner(const std::string& fileName) {
     _loginBannerImage.SetPicture(
-        AddressableAssetUtil::GetValidAddress("Image/Banner/[LANGUAGE_FOLDER_NAME]/LoginBonus/" + fileName));
+        AddressableAssetUtil::GetSpriteAddress("Image/Banner/[LANGUAGE_FOLDER_NAME]/LoginBonus/" + fileName));
   }
 
   Image _loginBannerImage{this, "loginBannerImage"};

@@ -31,7 +31,7 @@ Observable<Unit> NewItemGetPanel::PlayAtTopRarity(std::string_view name, const s
 
 Observable<Unit> NewItemGetPanel::Play(const std::string& iconAddress, RarityType rarity) {
   _newItemGetFx->SetRarity(rarity);
-  _newItemGetFx->SetImage(AddressableAssetUtil::GetValidAddress(iconAddress));
+  _newItemGetFx->SetImage(AddressableAssetUtil::GetSpriteAddress(iconAddress));
   _newItemGetFx->widget().SetActive(true);
   return ButtonExtension::OnClickIntentAsObservable(_okButton);
 }

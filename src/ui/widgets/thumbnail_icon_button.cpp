@@ -116,12 +116,15 @@ void ThumbnailIconButton::SetRelationMarkImage(const UserGardenInfo* garden, boo
 
 void ThumbnailIconButton::SetRibbonImage(int64_t ribbonId) {
   ShowMark(_ribbonImage,
-           ribbonId < 1 ? "" : AddressableAssetUtil::GetValidAddress(Format("Image/Ribbon/{0}", ribbonId)));
+           ribbonId < 1 ? "" : AddressableAssetUtil::GetSpriteAddress(Format("Image/Ribbon/{0}", ribbonId)));
 }
 
 void ThumbnailIconButton::SetBackgroundImage(int64_t backgroundId) {
-  _backGroundImage.SetPicture(
-      AddressableAssetUtil::GetValidAddress(Format("Avatar/AvatarEquipments/Background/Thumbnail/{0}", backgroundId)));
+  // Without a background there is no picture to ask for.
+  _backGroundImage.SetPicture(backgroundId < 1
+                                  ? ""
+                                  : AddressableAssetUtil::GetSpriteAddress(
+                                        Format("Avatar/AvatarEquipments/Background/Thumbnail/{0}", backgroundId)));
 }
 
 Observable<Unit> ThumbnailIconButton::CreateTimelineBalloonObservable(std::string message) {

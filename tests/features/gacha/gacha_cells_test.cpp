@@ -38,6 +38,7 @@ TEST_F(GachaCells, ABannerCellKeepsTheBannerOfTheBoxItShowsLast) {
   EXPECT_GT(cell->widget().Size().x, drawn.x);
 
   // A box without a banner of its own leaves the picture, but the cell now stands for that box.
+  AllowError("Not found asset. address:Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/987654");
   cell->SetImage(987654);
   EXPECT_EQ(cell->currentBannerId(), 987654);
   EXPECT_EQ(Picture(*cell, "bannerImage"), "Image/Banner/Gacha/Sub/11");

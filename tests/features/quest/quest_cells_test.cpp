@@ -157,6 +157,9 @@ TEST_F(QuestCells, LooksRightInFourLanguages) {
 }
 
 TEST_F(QuestCells, SheetCellsShowTheirPicturesAndKeepThemWhenOneIsMissing) {
+  // A missing picture is logged by the address asked for.
+  AllowError("Not found asset. address:IconImage/Brand/9999");
+  AllowError("Not found asset. address:Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/9999");
   const auto brand = Place<PicturebookSheetForAvatarEquipmentScrollItem>(100);
   brand->SetImage(2);
   brand->SetImage(9999);

@@ -147,6 +147,8 @@ TEST_F(ItemBox, TheSellWindowShowsThePriceOfTheNumberChosen) {
 // the caller's.
 TEST_F(ItemBox, TheCurrencyBarShowsWhatEachDialogSpends) {
   using enum PropertyGroupType;
+  // No shipped shop item hands out a gacha ticket, so none has the ticket dialog's picture.
+  AllowError("Not found asset. address:IconImage/Shop/");
   PropertyManager::Init();
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   const auto crop = std::make_shared<UserCropInfo>(Crop(1, turnip.id, QualityType::A, 2));

@@ -240,6 +240,8 @@ namespace {
 
 // The dialogs that entries fill with sample data find every item they name.
 TEST_F(EntryFlows, SampleDataOpensTheFeaturesDialogsWithTheirItems) {
+  // The sample gacha ticket is sold by no shop item, whose picture it would show.
+  AllowError("Not found asset. address:IconImage/Shop/0");
   UserDataInfo& data = ApplicationContext::UserData();
   data.user = UserInfo{.id = 5};
   data.userGardenList = {{.id = 1}};

@@ -47,7 +47,7 @@ class AchievementPackQuestDialogUIScript
  private:
   void SetBannerImage(int64_t packId) const {
     const std::string address =
-        AddressableAssetUtil::GetValidAddress(Format("Image/Banner/AchievementPack/{0}", packId));
+        AddressableAssetUtil::GetSpriteAddress(Format("Image/Banner/AchievementPack/{0}", packId));
     if (!address.empty()) _bannerImage.SetPicture(address);
   }
 

@@ -35,7 +35,7 @@ class AchievementPackReleaseDialogUIScript
 
  private:
   void SetBannerImage(int64_t id) const {
-    const std::string address = AddressableAssetUtil::GetValidAddress(Format("Image/Banner/AchievementPack/{0}", id));
+    const std::string address = AddressableAssetUtil::GetSpriteAddress(Format("Image/Banner/AchievementPack/{0}", id));
     if (!address.empty()) _bannerImage.SetPicture(address);
   }
 

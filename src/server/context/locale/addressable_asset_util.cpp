@@ -48,6 +48,12 @@ std::string GetValidAddress(std::string_view key) {
   return ContainsAddress(shared) ? shared : "";
 }
 
+std::string GetSpriteAddress(std::string_view key) {
+  std::string address = GetValidAddress(key);
+  if (address.empty() && !key.empty()) Log(Format("Not found asset. address:{0}", key));
+  return address;
+}
+
 bool ContainsAddress(std::string_view key) {
   return Pictures::Exists(key) || Pictures::Locate(key, ".json") || IsTemplate(key);
 }

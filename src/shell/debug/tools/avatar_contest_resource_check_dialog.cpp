@@ -18,9 +18,9 @@ class AvatarContestResourceScrollItem : public UIScript {
 
   template <class Row>
   void Set(const Row& row, std::string_view folder) {
-    // The banner of the in-app language, else the shared one; a banner that is in neither stays blank: that is what
-    // the check is for.
-    _bannerImage.SetPicture(AddressableAssetUtil::GetValidAddress(
+    // The banner of the in-app language, else the shared one; a banner that is in neither stays blank, and is logged:
+    // that is what the check is for.
+    _bannerImage.SetPicture(AddressableAssetUtil::GetSpriteAddress(
         Format("Image/Banner/{0}/{1}/{2}", AddressableAssetUtil::kLanguageFolderName, folder, row.id)));
     _themeText.SetText(row.theme());
     _termText.SetText(ForeignVersionUtil::GetTermText(row.startDate, row.endDate));
