@@ -67,11 +67,25 @@ def _features():
     }
 
 
+def _vacant_lot_tasks():
+    """The tasks that open a lot for an obje of the player's choosing, whose notice shows an obje to be placed."""
+    tasks = set()
+    for area in read_table("area"):
+        if area.get("isIsland"):
+            tasks.update(entry["openTaskId"] for entry in area.get("islandObjeOpenTaskIdSetList", []))
+        elif area.get("openObjeTaskId") and not area.get("placedObjeId"):
+            tasks.add(area["openObjeTaskId"])
+    return tasks
+
+
 def _draw_task_notices():
     features = _features()
+    vacant_lots = _vacant_lot_tasks()
     for task in read_table("task"):
         figures = features.get(task["id"])
-        if not figures and task.get("farmOpenSlotList"):
+        if not figures and task["id"] in vacant_lots:
+            figures = [objes.obje(100001)]
+        elif not figures and task.get("farmOpenSlotList"):
             figures = [crops.seedling(1), crops.young_plant(1), crops.ripe_plant(101)]
         elif not figures and task.get("mineOpenSlotList"):
             figures = [goods.MATERIALS[3], objes.obje(100003), goods.MATERIALS[7]]
