@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "base/lists.h"
@@ -164,10 +166,15 @@ TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
     for (const Look& look : looks) {
       look.before();
       look.look();  // The first look of the day takes its registered places.
-      look.before();
-      const int64_t before = server.QueryWork();
-      look.look();
-      works.push_back(server.QueryWork() - before);
+      // A vote costs more or less by the pair drawn and the points it gives: the least of three looks is counted.
+      int64_t least = std::numeric_limits<int64_t>::max();
+      for (int round = 0; round < 3; ++round) {
+        look.before();
+        const int64_t before = server.QueryWork();
+        look.look();
+        least = std::min(least, server.QueryWork() - before);
+      }
+      works.push_back(least);
     }
     return works;
   };
