@@ -13,6 +13,12 @@ constexpr int64_t kMineTaskId = 10030012;
 // Builds the feeding place of the shared garden.
 constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
 
+// Taps the target once nothing stands in front of it: the animal and the avatar walk about the garden.
+void TapOnceInReach(Player& player, const std::string& target) {
+  for (int wait = 0; wait < 10 && !player.Look(target).at(0).isReachable; ++wait) player.Advance(0.5);
+  player.Tap(target);
+}
+
 const UserAnimalInfo* Visitor(const UserDataInfo& data) {
   return FindIf(data.userAnimalList, [](const UserAnimalInfo& visit) { return visit.animalId > 0; });
 }
@@ -72,9 +78,11 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
   const int64_t visitId = visitor->id;
 
   mio.WaitFor("animal");
+  // From higher than a first visit's height, where the animal, the mine and the avatar stand clear of the buttons.
+  mio.Wheel(At(Vec2{540, 1000}), -3);
   DragToTheMiddle(mio, "animal");
   mio.Shot("journey_animal_visiting");
-  mio.Tap("animal");
+  TapOnceInReach(mio, "animal");
   AdmireTheFind();
   mio.Shot("journey_animal_caught");
   const UserDataInfo stored = server.UserData(userId, sharedGardenId);
@@ -85,7 +93,7 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
   DragToTheMiddle(mio, "mine");
   const size_t minesShown = mio.Look("mine").size();
   const int64_t materialsBefore = Materials();
-  mio.Tap("mine");
+  TapOnceInReach(mio, "mine");
   AdmireTheFind();
   mio.Shot("journey_mine_picked");
   EXPECT_EQ(Materials(), materialsBefore + 1);
@@ -101,7 +109,7 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
   // A caught animal only turns round.
   server.ClearRequests();
   DragToTheMiddle(mio, "animal");
-  mio.Tap("animal");
+  TapOnceInReach(mio, "animal");
   mio.Advance(2);
   EXPECT_TRUE(server.Requests("animal/capture").empty());
   EXPECT_FALSE(mio.Sees("new_item_get_panel"));

@@ -240,6 +240,13 @@ void DragToTheMiddle(Player& player, const std::string& target) {
       continue;
     }
     player.Drag({At(*grip), At(*grip + offset / 2)});
+    // By the garden's edge the view stops short of the target; seen from higher, it stands further in from the edge.
+    const Vec2 moved = player.Look(target).at(0).rect.Center() - sightings.front().rect.Center();
+    if (moved.Length() < (offset / 2).Length() / 4 && zooms < kZoomsOut) {
+      ++zooms;
+      player.Wheel(At(middle), -3);
+      continue;
+    }
     ++stroke;
   }
 }

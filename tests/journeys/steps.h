@@ -112,7 +112,8 @@ void TapDebugMenuEntry(Player& player, const std::string& category, const std::s
 void SkipTasks(Player& player, int64_t taskId);
 // Drags the garden, in up to three strokes, until the target stands near the middle of the screen. Each stroke begins
 // beside the plots and the buttons, zooming the garden out first where its large plots leave no ground between them:
-// one that begins on a ripe plot is a harvest's stroke instead, whose panels would cover the target.
+// one that begins on a ripe plot is a harvest's stroke instead, whose panels would cover the target. A stroke that the
+// garden's edge stops short zooms it out too, which brings a target by the edge further in.
 void DragToTheMiddle(Player& player, const std::string& target);
 // With tomato seeds in the bag: plants them on every plot, lets them ripen and harvests them all with one stroke, past
 // the panels of what the harvest brings, to the harvest's dialog closed.
