@@ -13,9 +13,15 @@ constexpr int64_t kMineTaskId = 10030012;
 // Builds the feeding place of the shared garden.
 constexpr auto kFirstPairButton = "#gardenUIScriptPair1Button";
 
-// Taps the target once nothing stands in front of it: the animal and the avatar walk about the garden.
+// Drags the garden until the target can be tapped near the middle of the screen, and taps it: the animal and the avatar
+// walk about the garden, and either may stand in front of the target for a moment.
 void TapOnceInReach(Player& player, const std::string& target) {
-  for (int wait = 0; wait < 10 && !player.Look(target).at(0).isReachable; ++wait) player.Advance(0.5);
+  for (int tries = 0; tries < 8; ++tries) {
+    const Sighting seen = player.Look(target).at(0);
+    if (seen.isReachable && Distance(seen.rect.Center(), Vec2{540, 1000}) < 500) break;
+    DragToTheMiddle(player, target);
+    player.Advance(0.5);
+  }
   player.Tap(target);
 }
 
@@ -80,9 +86,8 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
   mio.WaitFor("animal");
   // From higher than a first visit's height, where the animal, the mine and the avatar stand clear of the buttons.
   mio.Wheel(At(Vec2{540, 1000}), -3);
-  DragToTheMiddle(mio, "animal");
-  mio.Shot("journey_animal_visiting");
   TapOnceInReach(mio, "animal");
+  mio.Shot("journey_animal_visiting");
   AdmireTheFind();
   mio.Shot("journey_animal_caught");
   const UserDataInfo stored = server.UserData(userId, sharedGardenId);
@@ -90,7 +95,6 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
   ASSERT_TRUE(caught);
   EXPECT_TRUE(DateTimeUtil::IsSet(caught->captureTime));
 
-  DragToTheMiddle(mio, "mine");
   const size_t minesShown = mio.Look("mine").size();
   const int64_t materialsBefore = Materials();
   TapOnceInReach(mio, "mine");
@@ -108,7 +112,6 @@ TEST_F(Creatures, ACaughtAnimalAndAPickedMaterialAreKeptOverARestart) {
 
   // A caught animal only turns round.
   server.ClearRequests();
-  DragToTheMiddle(mio, "animal");
   TapOnceInReach(mio, "animal");
   mio.Advance(2);
   EXPECT_TRUE(server.Requests("animal/capture").empty());
