@@ -79,7 +79,7 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       {&DebugActionSets::Common, 11, "ダイアログ呼び出し順テスト"},
       {&DebugActionSets::Crash, 1, "強制クラッシュ"},
       {&DebugActionSets::Crop, 2, "Crop Dialog Test"},
-      {&DebugActionSets::Develop, 41, "開発用アカウントハック"},
+      {&DebugActionSets::Develop, 40, "開発用アカウントハック"},
       {&DebugActionSets::DiskCache, 1, "DiskCache生成"},
       {&DebugActionSets::Effect, 3, "エリアコンプリート演出"},
       {&DebugActionSets::ErrorAPIConnection, 3, "API通信40秒"},
@@ -123,6 +123,11 @@ TEST(ActionSets, TheDeveloperListPutsItsShortcutsInTheirCategoriesAndOrders) {
                           "素材一斉出現テスト", "海外時刻への変換テスト", "DebugConsoleの有効状態切替"));
   EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::Battle)), ElementsAre("バトル\n強制クリア"));
   EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::AgeVerification)), ElementsAre("年齢認証 切り替え"));
+  EXPECT_THAT(Keys(EntriesOf(menu, DebugCategory::Develop)),
+              ElementsAre("LocalPrefs全削除", "動物強制出現テスト", "リソース開放", "GC", "利用規約情報クリア",
+                          "UIアニメーション調整", "isFurufuru 切り替え", "スキップ アニメーション 切り替え",
+                          "スキップアニメーション誘導ダイアログ切り替え", "アプリ レビュー 判定",
+                          "AttributionのTestEvent", "Analyticsの確認", "SocialSDKの確認", "端末メモリ情報の確認"));
   // The camera position tools are put on a scene's objects by hand; the list has no entry for them.
   EXPECT_THAT(Keys(menu), Not(Contains(HasSubstr("カメラ"))));
 }
@@ -231,13 +236,6 @@ TEST_F(ActionFlows, LocalFlagsFlipAndTheSkipSettingCyclesBackInThreeSteps) {
     }
     EXPECT_EQ(seen.back(), start);
     EXPECT_EQ(seen.front(), (start + 1) % 3);
-  }
-  for (const bool skipped : {true, false}) {
-    Run(DebugActionSets::Develop(), "トリガーチュートリアル スキップ 切り替え");
-    EXPECT_EQ(UIManager::isSkipTutorial, skipped);
-    WaitFor("common_dialog/okButton");
-    Tap("common_dialog/okButton");
-    WaitUntilGone("common_dialog/okButton");
   }
   LocalPrefsUtil::System::IsActiveDebugConsole.Delete();
   Run(DebugActionSets::Develop(), "DebugConsoleの有効状態切替");

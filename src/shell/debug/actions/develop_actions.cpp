@@ -259,7 +259,6 @@ EntryList Entries() {
       MakeEntry(Develop, "利用規約情報クリア", &ForgetTermsOfUse),
       MakeEntry(Develop, "UIアニメーション調整", [] { UIAnimationTestDialogFactory::Create({}).Subscribe(); }),
       flow(Develop, "isFurufuru 切り替え", &FlipShakeFlag),
-      flow(Develop, "トリガーチュートリアル スキップ 切り替え", &FlipSkipTriggeredTutorials),
       MakeEntry(Develop, "スキップ アニメーション 切り替え", &StepSkipAnimation),
       flow(Develop, "スキップアニメーション誘導ダイアログ切り替え", &FlipSkipGuidanceShown),
       flow(Debug, "知識力アップ", &RaiseGardenPoints, 5),

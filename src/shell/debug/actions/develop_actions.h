@@ -38,8 +38,6 @@ void FreeAssets();
 void CollectMemory();
 Observable<Unit> FlipAgeVerified();
 Observable<Unit> FlipShakeFlag();
-// While skipped, no tutorial starts by a trigger.
-Observable<Unit> FlipSkipTriggeredTutorials();
 void StepSkipAnimation();
 Observable<Unit> FlipSkipGuidanceShown();
 Observable<Unit> ShowReviewMode();

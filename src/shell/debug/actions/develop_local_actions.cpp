@@ -66,12 +66,6 @@ Observable<Unit> FlipShakeFlag() {
   co_return {};
 }
 
-Observable<Unit> FlipSkipTriggeredTutorials() {
-  UIManager::isSkipTutorial = !UIManager::isSkipTutorial;
-  co_await Inform(Format("トリガーチュートリアルのスキップを{0}に切り替えました", BoolText(UIManager::isSkipTutorial)));
-  co_return {};
-}
-
 void StepSkipAnimation() {
   const int current = LocalPrefsUtil::Config::SkipAnimation.Get();
   const int last = static_cast<int>(SkipAnimationStatus::PlayFirstTimeOnly);
