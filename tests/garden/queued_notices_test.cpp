@@ -279,8 +279,9 @@ TEST_F(QueuedNotices, TheOfferWallNoticeForgetsOnlyTheRewardsItShowed) {
   EXPECT_EQ(left.front().num, 20) << "the reward that came later";
 }
 
-// Only the wishes the notice showed are forgotten; one the server does not list yet waits for the next notice.
-TEST_F(QueuedNotices, TheCoaxNoticeForgetsOnlyTheWishesItShowed) {
+// The notice lists the stored wishes that the server still holds, and then forgets every id it read, also one the
+// server no longer lists; a wish stored while the notice showed waits for the next one.
+TEST_F(QueuedNotices, TheCoaxNoticeForgetsEveryWishItRead) {
   const int64_t gardenId = GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), partner)->id;
   server.CallAs(
       partner,
@@ -291,18 +292,21 @@ TEST_F(QueuedNotices, TheCoaxNoticeForgetsOnlyTheWishesItShowed) {
   const auto wishes =
       server.CallAs(ApplicationContext::userId(), CoaxGetApiRequest{.targetUserGardenId = gardenId}).userCoaxList;
   ASSERT_EQ(wishes.size(), 1u);
-  constexpr int64_t kNotListedYet = 987654;
-  Stored::CoaxPresentReceivedUserCoaxIdList(partner).Set({wishes[0].id, kNotListedYet});
+  constexpr int64_t kGone = 987654;
+  constexpr int64_t kArrivedMeanwhile = 987655;
+  const auto stored = Stored::CoaxPresentReceivedUserCoaxIdList(partner);
+  stored.Set({wishes[0].id, kGone});
 
   const auto answers = Record(CoaxReceiveDialogFactory::Push({.shareUserId = partner}));
   StackableDialogManager::Call();
   for (int step = 0; step < 200 && !UIManager::IsDialogAtLast(); ++step) Advance(0.05);
   Advance(0.6);
   ASSERT_TRUE(Sees("coax_receive_dialog"));
+  stored.Add(kArrivedMeanwhile);
   Tap("coax_receive_dialog/okButton");
   Advance(0.4);
   EXPECT_EQ(answers->size(), 1u);
-  EXPECT_THAT(Stored::CoaxPresentReceivedUserCoaxIdList(partner).Get(), testing::ElementsAre(kNotListedYet));
+  EXPECT_THAT(stored.Get(), testing::ElementsAre(kArrivedMeanwhile));
 }
 
 TEST_F(QueuedNotices, ALinkDroppedAsInvalidAnnouncesNoCollaboration) {

@@ -73,8 +73,8 @@ Observable<CoaxReceiveDialogResponse> ShowIfDue(CoaxReceiveDialogRequest request
 
   request.avatarEquipmentIdList = Map(coaxes, &UserCoaxInfo::itemId);
   co_await CoaxReceiveDialogFactory::Create(request);
-  // A stored wish the server does not list yet is told of by a later notice.
-  stored.RemoveEach(Map(coaxes, &UserCoaxInfo::id));
+  // Every id read is forgotten, also one the server no longer lists; one stored while the notice showed stays.
+  stored.RemoveEach(newIds);
   co_return {};
 }
 
