@@ -5,6 +5,9 @@
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/fertilizer/fertilizer_dialog.h"
+#include "master/constants/shop.h"
+#include "prefs/sort.h"
+#include "rules/fertilizer.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
@@ -83,6 +86,79 @@ TEST_F(FertilizerDialog, ARowsCountStandsOnItsIcon) {
     EXPECT_TRUE(std::ranges::any_of(counts, [&](const Sighting& count) {
       return count.rect.Contains(three.rect.Center());
     })) << "a count beside a name";
+  }
+}
+
+constexpr int64_t kSlowSeed = 10130007;  // Four hours to grow.
+constexpr int64_t kQuickGrow = 2;        // May be used on a plot again; sold for coins.
+
+// Two plots of the player's garden growing for hours, coins to spare and the shop open.
+class FertilizerPurchase : public GardenTest {
+ protected:
+  FertilizerPurchase() {
+    server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Seed, .itemId = kSlowSeed, .num = 2},
+                                                {.itemType = ItemType::Property, .itemId = 1, .num = 1000}});
+    EnterGarden();
+    const auto& user = ApplicationContext::UserData();
+    const std::vector<UserFarmInfo> free = Filter(user.userFarmList, [](const UserFarmInfo& farm) {
+      return farm.userGardenId == ApplicationContext::userGardenId() &&
+             farm.currentState == UserFarmCurrentStateType::None;
+    });
+    const UserSeedInfo* seed = FindBy(user.userSeedList, &UserSeedInfo::seedId, kSlowSeed);
+    if (free.size() < 2 || !seed) throw std::runtime_error("no two free plots or no seed");
+    Run(FarmUtil::PlantSeedObservable({seed->id}, {free[0], free[1]}, false));
+    // Opened after the planting, which would offer to speed it up.
+    CompleteTask(ConstShop::OpenTaskId());
+    first = free[0].id;
+    second = free[1].id;
+  }
+
+  static UserFarmInfo Plot(int64_t id) {
+    return *FindBy(ApplicationContext::UserData().userFarmList, &UserFarmInfo::id, id);
+  }
+  static const UserFertilizerInfo* Held() {
+    return FindBy(ApplicationContext::UserData().userFertilizerList, &UserFertilizerInfo::fertilizerId, kQuickGrow);
+  }
+
+  int64_t first = 0;
+  int64_t second = 0;
+};
+
+// What is missing is bought before it is handed on, unless the first of the plots carries that fertilizer already:
+// then what is held goes on as it is, however few.
+TEST_F(FertilizerPurchase, WhatTheFirstPlotCarriesIsNotBoughtAgain) {
+  // All that is held goes on the first plot, which still grows for hours.
+  for (const UserFertilizerInfo* held = Held(); held && held->num > 0; held = Held()) {
+    Run(FarmUtil::UseFertilizerObservable({held->id}, {Plot(first)}));
+  }
+  ASSERT_TRUE(Contains(Plot(first).usedFertilizerIdList, kQuickGrow));
+  const std::vector<UserFarmInfo> growing =
+      Filter(ApplicationContext::UserData().userFarmList, [](const UserFarmInfo& farm) {
+        return farm.userGardenId == ApplicationContext::userGardenId() && FarmUtil::IsGrowing(farm);
+      });
+  ASSERT_EQ(Map(growing, &UserFarmInfo::id), (std::vector<int64_t>{first, second}));
+
+  struct Case {
+    const char* what;
+    bool isAllPlots;
+    bool isSecondTapped;
+    size_t plots;
+    size_t purchases;  // Since the test began.
+  };
+  const Case kCases[] = {
+      {"both plots, the first carrying it", true, false, 2, 0},
+      {"the second plot alone, which lacks it", false, true, 1, 1},
+  };
+  for (const Case& test : kCases) {
+    LocalPrefsUtil::Sort::FertilizerUseAllToggleIsActive.Set(test.isAllPlots);
+    const auto answers =
+        Record(FertilizerDialogFactory::Create({.userFarm = Plot(test.isSecondTapped ? second : first)}));
+    Advance(1);
+    Tap("fertilizer_dialog/button", "fertilizer_dialog/=Quick Grow");
+    Advance(1);
+    ASSERT_EQ(answers->size(), 1u) << test.what;
+    EXPECT_EQ(answers->front().userFarmList.size(), test.plots) << test.what;
+    EXPECT_EQ(server.Requests("shop/buy").size(), test.purchases) << test.what;
   }
 }
 

@@ -186,7 +186,10 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
       if (!CanPay(missing * row.shopItem->price)) co_return co_await ShowCoinShortageErrorDialog();
     }
     co_await CloseObservable();
-    if (missing > 0) co_await APIConnection::BuyItem(row.shopItem->id, missing);
+    // A fertilizer that the first plot carries already is not bought again: what is held goes on as it is.
+    const bool buys =
+        missing > 0 && !Contains(plots.front().usedFertilizerIdList, row.shopItem->itemList.front().itemId);
+    if (buys) co_await APIConnection::BuyItem(row.shopItem->id, missing);
     Answer({{Held(id)}, plots});
     co_return {};
   }
