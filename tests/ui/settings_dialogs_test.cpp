@@ -46,6 +46,8 @@ TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
   using enum InAppLanguage;
   using enum OptionSettingsDialogType;
   InEachLanguage([&](InAppLanguage language) {
+    // The signed-in player's own choice of language is the one the texts follow.
+    ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(language);
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"box",
          OptionSettingsBoxDialogFactory::Create(
