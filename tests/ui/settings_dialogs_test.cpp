@@ -46,6 +46,8 @@ TEST_F(SettingsDialogs, FitTheirTextsInFourLanguages) {
   using enum InAppLanguage;
   using enum OptionSettingsDialogType;
   InEachLanguage([&](InAppLanguage language) {
+    // The signed-in player's own choice of language is the one the texts follow.
+    ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(language);
     const std::pair<const char*, Observable<Unit>> dialogs[] = {
         {"box",
          OptionSettingsBoxDialogFactory::Create(
@@ -181,6 +183,7 @@ TEST_F(SettingsDialogs, TheStatusAndSystemRowsTakeTheHeightsOfWhatIsEnabled) {
     const char* row;
     std::vector<std::pair<const char*, const char*>> constants;
     float height;
+    AppEdition edition = AppEdition::Foreign;
   };
   const Case cases[] = {
       {Status, "statusSheet", {{"MatchingIsEnabledMessageReadCheck", "0"}}, 2674},
@@ -194,6 +197,8 @@ TEST_F(SettingsDialogs, TheStatusAndSystemRowsTakeTheHeightsOfWhatIsEnabled) {
        2742 + 68 + 204 + 136},
       {System, "systemSettings", {{"SettingsShowVibrationPanelConditionId", "0"}}, 2286},
       {System, "systemSettings", {{"SettingsShowVibrationPanelConditionId", "999999999"}}, 2286 - 324},
+      {MatchingSetting, "matchingSettings", {}, 1082},
+      {MatchingSetting, "matchingSettings", {}, 618, AppEdition::Japanese},
   };
   for (const Case& c : cases) {
     std::vector<ConstMB> constants;
@@ -201,6 +206,7 @@ TEST_F(SettingsDialogs, TheStatusAndSystemRowsTakeTheHeightsOfWhatIsEnabled) {
       constants.push_back({.id = static_cast<int64_t>(constants.size() + 1), .name = name, .value = value});
     MasterRecord::SetMasterOf<ConstMB>(constants);
     ConstManager::ClearCache();
+    Device::Traits().edition = c.edition;
     OptionSettingsDialogFactory::Create({.dialogType = c.type}).Subscribe();
     Advance(0.4);
     const Widget row(SceneObject::FindByName(c.row));
@@ -222,6 +228,7 @@ TEST_F(SettingsDialogs, TheStatusAndSystemRowsTakeTheHeightsOfWhatIsEnabled) {
     Shot(Format("settings_{0}_{1}_end", c.row, c.height));
     UIManager::CloseDialog(true);
     Advance(0.4);
+    Device::Traits().edition = AppEdition::Foreign;
   }
 }
 

@@ -202,9 +202,9 @@ void ProfileCard::ShowPurposeTag(const std::vector<int32_t>& values) {
 }
 
 void ProfileCard::ShowPurposeTagOfAnswers() {
+  // The values that the record holds, whether or not its answer time is set, as the swipe card shows them.
   const UserProfileInfo* purpose = ProfileAnswers::Find(_userProfileList, ConstUserProfile::PurposeProfileId());
-  ShowPurposeTag(purpose && ProfileAnswers::IsAnswered(*purpose) ? purpose->GetProfileValueAsList()
-                                                                 : std::vector<int32_t>());
+  ShowPurposeTag(purpose ? purpose->GetProfileValueAsList() : std::vector<int32_t>());
 }
 
 void ProfileCard::CreateProfileScrollItem() {

@@ -14,6 +14,7 @@
 #include "prefs/config.h"
 #include "server/api/endpoints/settings.h"
 #include "server/context/application_context.h"
+#include "server/context/edition.h"
 #include "server/context/velmora_logger.h"
 #include "services/util/notification_util.h"
 #include "ui/framework/factory.h"
@@ -85,8 +86,8 @@ class OptionSettingsDialogUIScript
         CreateSizedRow<StatusScrollItem>(_list, OptionSettingsLayout::GetStatusScrollItemHeight())->SetItem();
         break;
       case OptionSettingsDialogType::MatchingSetting:
-        UIManager::CreateContent<MatchingSettingScrollItem>(_list)->SetItem(
-            [this](const UserOptionSettingsInfo& settings) { _userOptionSettings = settings; });
+        CreateSizedRow<MatchingSettingScrollItem>(_list, OptionSettingsLayout::GetMatchingSettingScrollItemHeight())
+            ->SetItem([this](const UserOptionSettingsInfo& settings) { _userOptionSettings = settings; });
         break;
     }
   }
@@ -203,6 +204,11 @@ float OptionSettingsLayout::GetStatusScrollItemHeight() {
   if (ConstOshamas::IsEnabled() >= 1) height += kStatusOshamasOffset;
   if (ConstRoyalToken::IsEnabled() >= 1) height += kStatusRoyalTokenOffset;
   return height;
+}
+
+float OptionSettingsLayout::GetMatchingSettingScrollItemHeight() {
+  return AgeVerificationUtil::IsJapaneseVersion() ? MATCHING_SETTING_SCROLL_ITEM_SMALL_HEIGHT
+                                                  : MATCHING_SETTING_SCROLL_ITEM_BIG_HEIGHT;
 }
 
 Observable<OptionSettingsDialogResponse> OptionSettingsDialogFactory::Create(OptionSettingsDialogRequest request) {

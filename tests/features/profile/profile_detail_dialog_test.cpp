@@ -1,13 +1,19 @@
 // The full card of a matching candidate: the answers that the master marks for it.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "features/profile/profile_detail_dialog.h"
+#include "features/profile/profile_other_user_dialog.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/controls.h"
+#include "records/qen_env.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -56,6 +62,48 @@ TEST_F(ProfileDetailDialog, AnswersStandInTheirOwnInsets) {
     const Rect answer = text.CanvasRect();
     EXPECT_FLOAT_EQ(answer.x - panel.x, 35);
     EXPECT_FLOAT_EQ(answer.x + answer.width, reward.x);
+  }
+}
+
+// A purpose record shows its values on both cards of another user, whether or not its answer time is set, as the
+// swipe card shows them; a candidate without one shows none.
+TEST_F(ProfileDetailDialog, BothCardsShowThePurposesThatTheRecordHolds) {
+  struct Case {
+    const char* dialog;
+    std::optional<DateTime> answerTime;  // none: no purpose record at all
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {
+      {"profile_detail_dialog", kAnswered, {true, false, true, false}},
+      {"profile_detail_dialog", QenEnv::Epoch(), {true, false, true, false}},
+      {"profile_detail_dialog", std::nullopt, {false, false, false, false}},
+      {"profile_other_user_dialog", kAnswered, {true, false, true, false}},
+      {"profile_other_user_dialog", QenEnv::Epoch(), {true, false, true, false}},
+      {"profile_other_user_dialog", std::nullopt, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    ApplicationContext::UserData() = ProfileOf(7, "Mio");
+    UserDataInfo candidate = ProfileOf(41, "Ren");
+    if (c.answerTime) {
+      UserProfileInfo purpose{.profileId = 1, .answerTime = *c.answerTime};
+      purpose.SetProfileValueAsList({0, 2}, true);
+      candidate.userProfileList = std::vector{purpose};
+    }
+    UserDataCacheManager::Set(candidate);
+    if (std::string_view(c.dialog) == "profile_detail_dialog") {
+      ProfileDetailDialogFactory::Create({.userDataProfile = candidate}).Subscribe();
+    } else {
+      ProfileOtherUserDialogFactory::Create({.userDataProfile = candidate}).Subscribe();
+    }
+    Advance(0.5);
+    const std::vector<Widget> tags = Widget(SceneObject::FindByName(c.dialog)).FindAll("purposeTag");
+    ASSERT_GE(tags.size(), c.shown.size()) << c.dialog;
+    for (size_t index = 0; index < c.shown.size(); ++index) {
+      EXPECT_EQ(tags[index].IsActive(), c.shown[index])
+          << c.dialog << " tag " << index << (c.answerTime ? "" : " without a record");
+    }
+    UIManager::CloseDialog(true);
+    Advance(0.4);
   }
 }
 
