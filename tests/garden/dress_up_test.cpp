@@ -442,14 +442,26 @@ TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
   Tap("=Outfit 3");
   dismiss();
   EXPECT_EQ(Served().userAvatar->deckNo, 1);
-  // The dropdown shows the deck still worn, tagged "Party", not the one that could not be applied.
-  EXPECT_TRUE(Sees("avatar_window/=Party"));
-  EXPECT_FALSE(Sees("avatar_window/=Outfit 3"));
+  // The dropdown stays on the deck chosen, while the outfit worn is still that of deck 1, tagged "Party".
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 1);
+  EXPECT_TRUE(Sees("avatar_window/=Outfit 3"));
+  EXPECT_FALSE(Sees("avatar_window/=Party"));
   Tap("avatar_window/avatarDeckDropdown");
   Tap("=Outfit 3");
   Advance(1);
   EXPECT_EQ(Served().userAvatar->deckNo, 3);
   EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 3);
+
+  // Deck 2 is worn on the server once it is applied; the picture that fails leaves the window on deck 3's outfit,
+  // with deck 2 chosen in the dropdown.
+  failOnce("thumbnail/register");
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("=Outfit 2");
+  dismiss();
+  EXPECT_EQ(Served().userAvatar->deckNo, 2);
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 3);
+  EXPECT_TRUE(Sees("avatar_window/=Outfit 2"));
+  EXPECT_FALSE(Sees("avatar_window/=Outfit 3"));
 
   // After all that the window still takes taps and leaves.
   Tap("avatar_window/footerDummyButton", "homeTab");
