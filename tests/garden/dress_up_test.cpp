@@ -443,6 +443,7 @@ TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
   dismiss();
   EXPECT_EQ(Served().userAvatar->deckNo, 1);
   // The dropdown stays on the deck chosen, while the outfit worn is still that of deck 1, tagged "Party".
+  Shot("dress_up_deck_not_applied");
   EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 1);
   EXPECT_TRUE(Sees("avatar_window/=Outfit 3"));
   EXPECT_FALSE(Sees("avatar_window/=Party"));
