@@ -10,11 +10,13 @@
 #include "master/enums/item.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "master/tables/avatar.h"
 #include "platform/world/draw_list.h"
 #include "prefs/sort.h"
 #include "records/endpoints/avatar.h"
 #include "records/endpoints/pet.h"
 #include "scene/field/garden_pet_property.h"
+#include "scene/garden_manager.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
@@ -302,6 +304,33 @@ TEST_F(DressUp, ASearchThatFindsNothingListsTheOneCellThatSaysSoUntilTheSlotIsLi
   EXPECT_FALSE(Sees("no_avatar_parts_icon_item"));
 }
 
+// Opened at an item, as a partner's request to wear it opens the window, the list starts at that item's row of five.
+TEST_F(DressUp, OpenedAtAnItemTheListStartsAtThatItemsRow) {
+  std::vector<ItemMI> tops;
+  for (const AvatarEquipmentMB& row : GetMasterOf<AvatarEquipmentMB>()) {
+    if (row.type == AvatarEquipmentType::Tops)
+      tops.push_back({.itemType = ItemType::AvatarEquipment, .itemId = row.id, .num = 1});
+  }
+  server.Grant(ApplicationContext::userId(), tops);
+  Run(APIConnection::GetUserInfo().AsUnit());
+  EnterGarden();
+  // By id from the highest, the initial tops last in master order: the last of them ends the list, in its fourth row.
+  constexpr int64_t kLastInitialTop = 2006;
+  ASSERT_GE(tops.size(), 16u);
+  GardenManager::ActivateFooterTab(FooterTabType::Avatar, static_cast<int>(AvatarEquipmentType::Tops), kLastInitialTop);
+  WaitFor("avatar_window/changeButton");
+  Advance(1);
+  Shot("dress_up_opened_at_an_item");
+  const auto reachable = [&](int64_t id) {
+    const std::vector<Sighting> found = Look(Format("avatar_parts_icon_item/&IconImage/Avatar/{0}", id));
+    return std::ranges::any_of(found, &Sighting::isReachable);
+  };
+  EXPECT_TRUE(reachable(kLastInitialTop));
+  // The highest id starts the list, in its first row, now scrolled away.
+  const int64_t highest = std::ranges::max(tops, {}, &ItemMI::itemId).itemId;
+  EXPECT_FALSE(reachable(highest));
+}
+
 TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   const int64_t user = ApplicationContext::userId();
   server.Grant(user,
@@ -413,14 +442,27 @@ TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
   Tap("=Outfit 3");
   dismiss();
   EXPECT_EQ(Served().userAvatar->deckNo, 1);
-  // The dropdown shows the deck still worn, tagged "Party", not the one that could not be applied.
-  EXPECT_TRUE(Sees("avatar_window/=Party"));
-  EXPECT_FALSE(Sees("avatar_window/=Outfit 3"));
+  // The dropdown stays on the deck chosen, while the outfit worn is still that of deck 1, tagged "Party".
+  Shot("dress_up_deck_not_applied");
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 1);
+  EXPECT_TRUE(Sees("avatar_window/=Outfit 3"));
+  EXPECT_FALSE(Sees("avatar_window/=Party"));
   Tap("avatar_window/avatarDeckDropdown");
   Tap("=Outfit 3");
   Advance(1);
   EXPECT_EQ(Served().userAvatar->deckNo, 3);
   EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 3);
+
+  // Deck 2 is worn on the server once it is applied; the picture that fails leaves the window on deck 3's outfit,
+  // with deck 2 chosen in the dropdown.
+  failOnce("thumbnail/register");
+  Tap("avatar_window/avatarDeckDropdown");
+  Tap("=Outfit 2");
+  dismiss();
+  EXPECT_EQ(Served().userAvatar->deckNo, 2);
+  EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 3);
+  EXPECT_TRUE(Sees("avatar_window/=Outfit 2"));
+  EXPECT_FALSE(Sees("avatar_window/=Outfit 3"));
 
   // After all that the window still takes taps and leaves.
   Tap("avatar_window/footerDummyButton", "homeTab");

@@ -67,13 +67,12 @@ Observable<Unit> DressUpDecks::Wear(int index) {
   const auto deckNo = static_cast<int32_t>(_decks[index]->id);
   const auto* known = FindBy(UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, deckNo);
   const std::optional<UserAvatarDeckInfo> remembered = known ? std::optional(*known) : std::nullopt;
-  // The dropdown shows the deck chosen while it is asked for; however the flow ends, it is left on the deck of the
-  // outfit, which is the chosen one only once it is worn.
-  const Hold showWorn([this, isOpen = _isOpen] {
-    if (*isOpen) _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_outfit.working().deckNo));
-  });
+  // The dropdown shows the deck chosen while it is asked for. Only No puts it back on the deck worn: a switch that
+  // fails later leaves it on the deck chosen, which is tapped again to try once more.
+  const std::shared_ptr<bool> isOpen = _isOpen;
   if (_outfit.isChanged() &&
       !(co_await CommonDialogFactory::CreateConfirm(Text("[NO_CHANGES_SAVED_CONFIRM]"))).IsYes()) {
+    if (*isOpen) _avatarDeckDropdown->UpdateSelectedIndex(DeckIndexOf(_outfit.working().deckNo));
     co_return {};
   }
   const AvatarApplyDeckApiResponse answer = co_await APIConnection::AvatarApplyDeck(deckNo);

@@ -146,7 +146,8 @@ void DressUpPartsPanel::Show(AvatarEquipmentType type, std::string_view word) {
   ShowCells();
   const auto initial = std::ranges::find(_targetAvatarPartsList, _initialAvatarEquipmentId, &AvatarEquipmentMB::id);
   if (type == _initialAvatarEquipmentType && _initialAvatarEquipmentId > 0 && initial != _targetAvatarPartsList.end()) {
-    _avatarPartsInfiniteScroll->FocusIndex(static_cast<int>(initial - _targetAvatarPartsList.begin()) / 5,
+    // The list takes the item's index and starts at the row of five that holds it.
+    _avatarPartsInfiniteScroll->FocusIndex(static_cast<int>(initial - _targetAvatarPartsList.begin()),
                                            {.enableAnimation = false});
   } else {
     _avatarPartsInfiniteScroll->ChangeScrollPositionEdge(true);
