@@ -69,10 +69,13 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     for (const Toggle& tab : _tabList) {
       if (tab.Value() == static_cast<int>(param().initialTabType)) tab.SetOn(true);
     }
+    // Only a tab that turns on clicks; the one it turns off is silent.
     for (const Toggle& tab : _tabList) {
-      OnToggle(tab, [this, tab](bool isOn) {
-        if (isOn && tab.Value() != _panel.tab()) RefreshPanel(tab.Value());
-      });
+      ToggleExtension::OnValueChangedIntentAsObservable(tab, ToggleType::Multiple)
+          .Subscribe([this, tab](bool) {
+            if (tab.Value() != _panel.tab()) RefreshPanel(tab.Value());
+          })
+          .AddTo(bindings());
     }
     // An initial box of the first tab is shown by the first refresh; its points are written with it.
     RefreshPanel(_panel.tab());
@@ -101,8 +104,9 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     for (const Button& button : _footerDummyButtonList) {
       OnTap(button, [this, value = button.Value()] { Leave(value); });
     }
+    // A tap beside the frame is a tap on the footer's first button, with its click and its pace.
     OnTap(_screenButton, [this] {
-      if (!_draw.IsDrawing() && !_footerDummyButtonList.empty()) Leave(_footerDummyButtonList.front().Value());
+      if (!_draw.IsDrawing() && !_footerDummyButtonList.empty()) _footerDummyButtonList.front().Click();
     });
     OnTap(_footerDummyButton, [this] { ShowFirstAvatarBox(); });
     _side.BindTaps([this](const Button& button, auto action) { OnTap(button, std::move(action)); });

@@ -96,8 +96,8 @@ class OshamasVotedResultDialogUIScript
     cell.SetName(Text("[AVATAR_DECK_TAG]") + std::to_string(slot));
     cell.SetSelectionState(slot == currentSlotNo);
     cell.badgeButton().SubscribeShowFunc(std::function<bool()>([] { return false; }));
+    // The shown slot's tab builds both lists anew too, so that its votes come in again.
     cell.SetOnClickAction([this, slot] {
-      if (slot == currentSlotNo) return;
       currentSlotNo = slot;
       RefreshPanel();
     });

@@ -7,8 +7,10 @@
 #include "prefs/gacha.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
+#include "services/core/core_hooks.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/scoped_value.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -47,7 +49,7 @@ class GachaWindow : public InterfaceTest {
     UserData().userGachaPointList.push_back({.id = 1, .gachaBoxId = 1, .num = 95});
   }
 
-  void Open(GachaTabType tab = GachaTabType::Avatar, int64_t initialBox = 0) {
+  std::shared_ptr<std::vector<GachaUIResponse>> Open(GachaTabType tab = GachaTabType::Avatar, int64_t initialBox = 0) {
     GachaUIRequest request{
         .gachaBoxList = {Box(1, GachaBoxType::Avatar, {12, 11, 13}), Box(2, GachaBoxType::Avatar, {21}),
                          Box(3, GachaBoxType::Avatar, {31}), Box(11, GachaBoxType::Obje, {111}),
@@ -59,8 +61,9 @@ class GachaWindow : public InterfaceTest {
         .userCurrency = *UserData().userCurrency,
         .initialTabType = tab,
         .initialGachaBoxId = initialBox};
-    GachaUIFactory::Create(std::move(request)).Subscribe();
+    auto answers = Record(GachaUIFactory::Create(std::move(request)));
     Advance(0.6);
+    return answers;
   }
   static std::vector<std::string> ButtonCaptions() {
     std::vector<std::string> captions;
@@ -167,6 +170,27 @@ TEST_F(GachaWindow, ADrawCutShortShowsEachItemItBroughtOnce) {
   Tap("common_receive_dialog/okButton");
   Advance(0.6);
   EXPECT_TRUE(LocalPrefsUtil::Gacha::UnrevealedItemList.Get().empty());
+}
+
+// A tab clicks as it turns on and the tab it leaves is silent; a tap beside the frame is a tap on the footer's first
+// button, which clicks too and leaves for that footer tab.
+TEST_F(GachaWindow, ATabClicksOnceAndATapBesideTheFrameIsATapOnTheFootersFirstButton) {
+  int clicks = 0;
+  const ScopedValue heard(CoreHooks().playClickSound, [&] { ++clicks; });
+  const auto answers = Open();
+  EXPECT_EQ(clicks, 1) << "the tab that is on, as the tabs are bound";
+  for (const char* tab : {"[GACHA_TAB_VIP]", "[GACHA_TAB_AVATAR]"}) {
+    clicks = 0;
+    Tap(tab);
+    EXPECT_EQ(clicks, 1) << tab;
+  }
+  clicks = 0;
+  // Below the buttons beside the boxes, where nothing but the window takes a tap (the canvas counts upwards).
+  Tap("@540,270");
+  Advance(0.1);
+  EXPECT_EQ(clicks, 2);
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().selectedTabValue, 1);
 }
 
 // The tabs share the bar: without the revival tab the three others are wider, and together as wide as four.

@@ -137,6 +137,28 @@ TEST_F(OshamasDialogs, TheVotedResultsListEachSlotsVotesNewestFirst) {
   Shot("oshamas_avatar_image_check");
 }
 
+// A tap on the tab of the slot shown builds its lists anew, so that its votes come in again as they did at opening.
+TEST_F(OshamasDialogs, TheShownSlotsTabBringsItsVotesInAgain) {
+  OshamasVotedResultDialogRequest request{.oshamasVotedResultList = {Vote(1, DateTime(2026, 3, 4, 18, 30), true, 12)}};
+  request.oshamasId = kStyleVote;
+  OshamasVotedResultDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  const auto dateAt = [&] {
+    const auto dates = Look("=3/4 18:30");
+    return dates.empty() ? 0.0f : dates.front().rect.x;
+  };
+  const float atRest = dateAt();
+  Do("tap", {{"target", Format("={0}1", Text("[AVATAR_DECK_TAG]"))}, {"settle", 0}});
+  float farthest = atRest;
+  for (int frame = 0; frame < 30; ++frame) {
+    Advance(1.0 / 60);
+    farthest = std::max(farthest, dateAt());
+  }
+  EXPECT_GT(farthest, atRest + 100) << "the row comes in from the side";
+  Advance(1);
+  EXPECT_FLOAT_EQ(dateAt(), atRest);
+}
+
 TEST_F(OshamasDialogs, TheBoostKeepsToItsCapacityAndAsksBeforeAChange) {
   Hold(PropertyType::OshamasBoostTicket1, 2);
   Hold(PropertyType::OshamasBoostTicket2, 1);
