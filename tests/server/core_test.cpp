@@ -45,8 +45,14 @@ TEST(Context, MergesListsById) {
     std::vector<int64_t> incoming;
     std::string merged;
   } cases[] = {
-      {{3, 5, 7}, {5, 9}, "3 5* 7 9*"}, {{8, 2}, {5}, "5* 8 2"}, {{8, 2}, {2}, "8 2*"},
-      {{7, 3, 5}, {3, 6}, "6* 7 3* 5"}, {{0}, {0}, "0 0*"},      {{3}, {}, "3"},
+      {{3, 5, 7}, {5, 9}, "3 5* 7 9*"},
+      {{8, 2}, {5}, "5* 8 2"},
+      {{0}, {0}, "0 0*"},
+      {{3}, {}, "3"},
+      // Out of order, an element of a held id goes before the first larger id that stands ahead of its namesake.
+      {{8, 2}, {2}, "2* 8"},
+      {{7, 3, 5}, {3, 6}, "3* 6* 7 5"},
+      {{4, 9, 6}, {6}, "4 6* 9"},
   };
   for (const auto& [held, incoming, merged] : cases) {
     ClearUserData();
@@ -56,8 +62,12 @@ TEST(Context, MergesListsById) {
     for (const UserSeedInfo& seed : UserData().userSeedList) seeds.push_back(ToString(seed.id) + (seed.num ? "*" : ""));
     EXPECT_EQ(Join(" ", seeds), merged);
   }
-  // A member that neither side holds is kept as an empty one.
-  EXPECT_TRUE(UserData().userDetail && UserData().userFarmList.IsPresent());
+  // A record that neither side holds is kept as an empty one; a list stays absent until a merge brings it, as a check
+  // for a list that the server has not sent yet relies on.
+  EXPECT_TRUE(UserData().userDetail);
+  EXPECT_FALSE(UserData().userFarmList.IsPresent());
+  SetUserData(FromJson<UserDataInfo>(R"({"userFarmList": []})"));
+  EXPECT_TRUE(UserData().userFarmList.IsPresent());
 }
 
 TEST(Context, TheSimulatedGardenHasAUserOfItsOwn) {

@@ -1,5 +1,7 @@
 #include "server/context/application_context.h"
 
+#include <algorithm>
+
 #include "base/process_state.h"
 #include "base/reflection.h"
 #include "master/master_record.h"
@@ -48,24 +50,31 @@ void Merge(std::optional<Record>& current, const std::optional<Record>& incoming
   if (!current) current.emplace();
 }
 
-// An element with an id replaces the held one of that id where it stands; a new id goes before the first larger one.
+// The scan stops at the held element of the same id, which goes; the element takes the place of the first one held
+// before that whose id is at least its own, or the end. In a list ordered by id it thus replaces its namesake where it
+// stands, and a new id goes before the first larger one.
 template <class Record>
 void MergeElement(std::vector<Record>& list, const Record& element) {
-  if (element.id <= 0) return list.push_back(element);
-  const auto same = std::ranges::find(list, element.id, &Record::id);
-  if (same != list.end()) {
-    *same = element;
-    return;
+  size_t position = list.size();
+  if (element.id > 0) {
+    for (size_t index = 0; index < list.size(); ++index) {
+      if (list[index].id < element.id) continue;
+      position = std::min(position, index);
+      if (list[index].id == element.id) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+        break;
+      }
+    }
   }
-  list.insert(std::ranges::find_if(list, [&](const Record& held) { return held.id > element.id; }), element);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), element);
 }
 
-// Nothing held is ever dropped; a list that neither side has becomes an empty one.
+// Nothing held is ever dropped, and a list that the changes do not carry is left as it is, absent too.
 template <class Record>
 void Merge(OptionalList<Record>& current, const OptionalList<Record>& incoming) {
+  if (!incoming.IsPresent()) return;
   if (!current.IsPresent()) {
     current = incoming;
-    current.MarkPresent();
     return;
   }
   for (const Record& element : incoming) MergeElement(current, element);

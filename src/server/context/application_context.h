@@ -16,9 +16,10 @@ bool IsSimulationMode();
 void SetSimulationMode(bool isOn);
 
 // A response may move or replace anything in it, so copy what must outlast a co_await.
-// Every record and list in it is present after any merge.
+// Every record in it is present after any merge; a list only once a merge brought it.
 UserDataInfo& UserData();
-// Merges a partial record: a single record replaces the one held, a list element the one with its id.
+// Merges a partial record: a single record replaces the one held, a list element the one with its id (moved before
+// any larger id held ahead of it).
 // Nothing held is removed by a merge.
 void SetUserData(const UserDataInfo& changes);
 // Leaves the garden ids as they are.
