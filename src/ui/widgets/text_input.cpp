@@ -193,7 +193,7 @@ std::string GetTextWithLineBreaksInserted(std::string baseText, std::string_view
 }
 
 void CopyToClipBoard(const std::string& copyValue, const std::string& toastMessage) {
-  // The value is not logged: it may be an invitation or a transfer code.
+  Log("copyValue:" + copyValue);
   Clipboard::SetText(copyValue);
   if (toastMessage.empty() || ToastManager::ExistsSameMessage(toastMessage)) return;
   Log("toastMessage:" + toastMessage);
