@@ -1,4 +1,4 @@
-// The master tables of what two partners do together.
+// The master tables of what two partners do together. Their texts are single columns, without language variants.
 #pragma once
 
 #include <string>
@@ -7,7 +7,6 @@
 #include "base/date_time.h"
 #include "base/describe.h"
 #include "master/enums/pair.h"
-#include "master/localized.h"
 #include "master/master_entry.h"
 
 namespace velmora {
@@ -16,7 +15,7 @@ struct ClosenessMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/closeness"};
 
   int64_t id = 0;
-  LocalizedText name;
+  std::string name;
   int32_t rangeMin = 0;
   int32_t rangeMax = 0;
   VELMORA_FIELDS(id, name, rangeMin, rangeMax)
@@ -27,8 +26,8 @@ struct CalendarEventMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/calendarEvent"};
 
   int64_t id = 0;
-  LocalizedText title;
-  LocalizedText description;
+  std::string title;
+  std::string description;
   bool isShare = false;
   bool isFixedTop = false;
   bool isSpecial = false;
@@ -56,7 +55,7 @@ struct FixedMessageMB {
 
   int64_t id = 0;
   FixedMessageType type{};
-  LocalizedText content;
+  std::string content;  // Sent as it stands, the same for both partners.
   VELMORA_FIELDS(id, type, content)
 };
 
