@@ -1,6 +1,7 @@
 // The master tables of what two partners do together. Their texts are single columns, without language variants.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ struct TimelinePostSetMI {
   int64_t timelineValue = 0;
   int64_t toUserId = 0;
   int64_t toUserGardenId = 0;
-  std::string message;
+  std::optional<std::string> message;  // Null for a post that says nothing, as an avatar's action.
   DateTime createdAt;
   VELMORA_FIELDS(timelineType, timelineValue, toUserId, toUserGardenId, message, createdAt)
 };
