@@ -75,7 +75,7 @@ UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
   const std::optional<Garden> garden = player.FindGarden(post.toUserGardenId);
   if (!garden) Refuse("UserGarden not found");
   if (!garden->isShared() || garden->info().shareUserId != post.toUserId) Refuse("Illegal userId");
-  CheckPlayerText(post.message, PlayerText::ChatLine, "message");
+  CheckPlayerText(post.message.value_or(""), PlayerText::ChatLine, "message");
   if (post.timelineType == TimelineType::Stamp) CountStampPost(player, post.timelineValue);
   const DateTime now = QenEnv::Now();
   const UserTimelineInfo entry = garden->All<UserTimelineInfo>().Add(
@@ -83,7 +83,7 @@ UserTimelineInfo AddPost(Player player, const TimelinePostSetMI& post) {
        .timelineValue = post.timelineValue,
        .fromUserId = player.id(),
        .toUserId = post.toUserId,
-       .message = post.message,
+       .message = post.message.value_or(""),
        .createAt = post.createdAt == DateTime() ? now : std::clamp(post.createdAt, now - kPostAgeAtMost, now)});
   if (const std::optional<Player> partner = garden->partner()) NotifyOfEntry(*partner, *garden, entry);
   // A written message counts for the pair's quests of messages sent and for the total of the writer's.

@@ -15,6 +15,8 @@ constexpr int32_t kAnswerLines = 5;
 constexpr TextBound kCalendarTitle{.maxUtf16Units = 100};
 constexpr TextBound kCalendarDescription{.maxUtf16Units = 1000, .maxLines = 30};
 constexpr TextBound kDeckName{.maxUtf16Units = 40};
+// The form's own bound, which its message names: "10 characters or less", whatever the constants table says.
+constexpr TextBound kName{.maxUtf16Units = 10};
 
 // A character of the Basic Multilingual Plane takes at most three bytes and one unit, any other four and two.
 constexpr size_t kMostBytesPerUtf16Unit = 3;
@@ -25,7 +27,7 @@ bool IsLineBreak(char32_t code) { return code == U'\n' || code == U'\r'; }
 
 TextBound Of(PlayerText kind) {
   switch (kind) {
-    case PlayerText::Name: return {.maxUtf16Units = ConstUserProfile::MaxNameLength()};
+    case PlayerText::Name: return kName;
     case PlayerText::ChatLine: return kChatLine;
     case PlayerText::OfferMessage: return kOfferMessage;
     case PlayerText::Answer:

@@ -37,7 +37,7 @@ void GardenMQPublisher::Chat(const std::string& message) { Stack({.type = MQMess
 
 void GardenMQPublisher::SendFixedMessage(FixedMessageType type) {
   const auto* row = GetMasterOf<FixedMessageMB>().Find([=](const FixedMessageMB& it) { return it.type == type; });
-  if (row) Stack({.type = MQMessageType::Chat, .value = static_cast<int64_t>(type), .message = row->content()});
+  if (row) Stack({.type = MQMessageType::Chat, .value = static_cast<int64_t>(type), .message = row->content});
 }
 
 void GardenMQPublisher::Stamp(int64_t stampId) {

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/lists.h"
 #include "base/strings.h"
+#include "features/chat/chat_layout.h"
 #include "features/chat/chat_window.h"
 #include "features/chat/open_chat.h"
 #include "features/notices/notification_manager.h"
@@ -356,21 +357,25 @@ TEST_F(Realtime, APartnersLineIsCopiedByHoldingAndTheirFaceOpensTheirProfile) {
   EXPECT_TRUE(Sees("private_question_box_dialog"));
 }
 
-// A partner's long lines wrap where they may: no line begins with the punctuation that closes the words before it, nor
-// with the space that the break stands for.
-TEST_F(Realtime, APartnersLongLinesWrapWithNoLineBeginningWithPunctuationOrASpace) {
+// A partner's long lines wrap at the chat's line length, wherever that falls: every line but the last is full, and the
+// lines put together are the message as it was sent.
+TEST_F(Realtime, APartnersLongLinesWrapAtTheChatsLineLength) {
   LocalPrefsUtil::Develop::AgeVerified.Set(true);
   ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
   Advance(2);
-  Receive(partnerId, {.type = MQMessageType::Chat,
-                      .message = "今日はお庭で赤いトマトをたくさん収穫したんだよね、明日も水やりしようね！"});
-  Receive(partnerId,
-          {.type = MQMessageType::Chat, .message = "Shall we plant the seeds by the pond tomorrow morning?"});
+  const std::vector<std::string> messages{"今日はお庭で赤いトマトをたくさん収穫したんだよね、明日も水やりしようね！",
+                                          "Shall we plant the seeds by the pond tomorrow morning?"};
+  for (const std::string& message : messages) Receive(partnerId, {.type = MQMessageType::Chat, .message = message});
   Shot("chat_wrapped_lines");
-  for (const Sighting& row : Look("chat_left_scroll_item/messageText")) {
-    for (const std::string& line : Split(row.text, "\n")) {
-      EXPECT_FALSE(line.starts_with("、") || line.starts_with("！") || line.starts_with(" ")) << row.text;
-    }
+  const auto rows = Look("chat_left_scroll_item/messageText");
+  ASSERT_EQ(rows.size(), messages.size());
+  const auto length = static_cast<size_t>(ChatUtil::GetInlineMaxTextLength());
+  for (const Sighting& row : rows) {
+    const std::vector<std::string> lines = Split(row.text, "\n");
+    ASSERT_GT(lines.size(), 1u) << row.text;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(Graphemes(lines[i]).size(), length) << row.text;
+    EXPECT_LE(Graphemes(lines.back()).size(), length) << row.text;
+    EXPECT_TRUE(Contains(messages, Join("", lines))) << row.text;
   }
 }
 

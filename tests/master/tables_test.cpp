@@ -61,6 +61,27 @@ TEST(Tables, ALocalizedColumnFallsBackToItsBase) {
   EXPECT_THAT(profile.choicesList.In(InAppLanguage::Korean), testing::ElementsAre("k"));
 }
 
+// These tables have one text for every language: a language column beside it is none of theirs.
+TEST(Tables, CoupleLifeAndPetBattleTextsHaveNoLanguageColumns) {
+  struct Case {
+    std::string written;
+    std::string kept;
+  };
+  const auto reread = []<class Row>(std::string_view json) { return ToJson(FromJson<Row>(json)); };
+  for (const Case& c : {
+           Case{reread.operator()<ClosenessMB>(R"({"id":1,"name":"Seed","nameKOKR":"씨앗","rangeMax":50})"),
+                R"({"id":1,"name":"Seed","rangeMin":0,"rangeMax":50})"},
+           Case{reread.operator()<FixedMessageMB>(R"({"id":1,"type":1,"content":"Verify?","contentJAJP":"確認?"})"),
+                R"({"id":1,"type":1,"content":"Verify?"})"},
+           Case{reread.operator()<PetBattleMB>(R"({"id":1,"name":"Parade","nameZHTW":"遊行","description":"Walk"})"),
+                R"({"id":1,"name":"Parade","description":"Walk",)"},
+           Case{reread.operator()<CalendarEventMB>(R"({"id":1,"title":"Birthday","titleENCA":"B","description":"D"})"),
+                R"({"id":1,"title":"Birthday","description":"D","isShare":false,)"},
+       }) {
+    EXPECT_THAT(c.written, testing::StartsWith(c.kept));
+  }
+}
+
 TEST(Tables, ItemsStackWhateverTheirCount) {
   const ItemMI crop{.itemType = ItemType::Crop, .itemId = 1, .num = 1};
   EXPECT_TRUE(crop.Same({.itemType = ItemType::Crop, .itemId = 1, .num = 5}));

@@ -89,6 +89,9 @@ TEST(Wire, RequestsAreWrittenExactly) {
   coax.itemGachaBoxSetList.emplace_back();
   EXPECT_THAT(ToJson(coax), HasSubstr(R"("GachaBoxId":0)"));
   EXPECT_THAT(ToJson(TimelineGetApiRequest()), HasSubstr(R"("timelineTypeList":null)"));
+  // An avatar's action is posted without a message.
+  EXPECT_THAT(ToJson(TimelinePostSetMI{.timelineType = TimelineType::AvatarAction, .timelineValue = 3}),
+              HasSubstr(R"("toUserGardenId":0,"message":null,"createdAt")"));
   EXPECT_THAT(ToJson(AvatarUpdateApiRequest()), AllOf(StartsWith(R"({"userId":0,"userGardenId":0,"hairId":0,)"),
                                                       HasSubstr(R"("deckNo":0,"name":null})")));
 }

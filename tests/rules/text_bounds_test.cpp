@@ -78,12 +78,13 @@ TEST_F(PlayerTexts, NoTextWithinItsBoundIsLongerInBytesThanTheBoundAllows) {
   }
 }
 
-TEST_F(PlayerTexts, TheNameAndTheAnswerFollowTheirMasterConstants) {
+// The name keeps the ten units that its message names, even where the table would allow more.
+TEST_F(PlayerTexts, TheAnswerFollowsItsMasterConstantAndTheNameItsMessage) {
   MasterRecord::SetMasterOf<ConstMB>({{.id = 1, .name = "UserProfileMaxNameLength", .value = "12"},
                                       {.id = 2, .name = "UserProfileMaxInrtoductionLength", .value = "3"}});
   ConstManager::ClearCache();
-  EXPECT_EQ(TextBounds::FindFault("Mioaoirin123", PlayerText::Name), TextFault::None);
-  EXPECT_EQ(TextBounds::FindFault("Mioaoirin1234", PlayerText::Name), TextFault::TooLong);
+  EXPECT_EQ(TextBounds::FindFault("Mioaoirin1", PlayerText::Name), TextFault::None);
+  EXPECT_EQ(TextBounds::FindFault("Mioaoirin12", PlayerText::Name), TextFault::TooLong);
   EXPECT_EQ(TextBounds::FindFault("abcd", PlayerText::Answer), TextFault::TooLong);
 }
 

@@ -45,16 +45,19 @@ TEST_F(Toasts, WaitUntilReadyAndThenShowInTurnForThreeSecondsEach) {
 }
 
 // A copy is told by its toast, once while that toast waits, and the toast is logged as it is added.
+// Each copy logs its value; only a toast that does not wait yet is logged and added.
 TEST_F(Toasts, ACopyIsToldOnceWhileItsToastWaits) {
-  std::vector<std::string> toasts;
+  std::vector<std::string> lines;
   const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Info && line.starts_with("toastMessage:")) toasts.emplace_back(line);
+    if (level == LogLevel::Info && (line.starts_with("toastMessage:") || line.starts_with("copyValue:")))
+      lines.emplace_back(line);
   });
   TextUtil::CopyToClipBoard("K7Q2-M9XD", "Copied");
   TextUtil::CopyToClipBoard("K7Q2-M9XD", "Copied");
   TextUtil::CopyToClipBoard("K7Q2-M9XD", "");
   EXPECT_EQ(Clipboard::GetText(), "K7Q2-M9XD");
-  EXPECT_THAT(toasts, testing::ElementsAre("toastMessage:Copied"));
+  EXPECT_THAT(lines, testing::ElementsAre("copyValue:K7Q2-M9XD", "toastMessage:Copied", "copyValue:K7Q2-M9XD",
+                                          "copyValue:K7Q2-M9XD"));
   EXPECT_TRUE(ToastManager::ExistsSameMessage("Copied"));
 }
 

@@ -96,8 +96,8 @@ class PetBattleDialogUIScript : public GenericDialogBase<PetBattleDialogRequest,
     }
     if (_petBattleList.empty()) return;
     _list.Show(_petBattleList, [](PetBattleScrollItem& row, const PetBattleMB& battle) {
-      row.SetName(battle.name());
-      row.SetDescription(battle.description());
+      row.SetName(battle.name);
+      row.SetDescription(battle.description);
       row.SetIcon(battle.type);
       row.SetHoldingPeriodText(battle.endDate);
     });

@@ -71,7 +71,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
     std::vector<SpecialRow> rows;
     for (const CalendarEventMB* row :
          GetMasterOf<CalendarEventMB>().FindAll([](const CalendarEventMB& row) { return row.isSpecial; })) {
-      rows.push_back({row, co_await TextUtil::ReplaceNameObservable(row->title(), partner)});
+      rows.push_back({row, co_await TextUtil::ReplaceNameObservable(row->title, partner)});
     }
     _list.Show(rows, [this, partner](CalendarEventSpecialScrollItem& cell, const SpecialRow& row) {
       FillRow(cell, row, partner);
@@ -90,7 +90,7 @@ class CalendarEventSelectSpecialEventDialogUIScript
     const bool exists = Exists(*row.row, partner);
     cell.iconItem().SetIconImage("Icon/calendar");
     cell.ShowCompleteStamp(exists);
-    cell.SetDescription(row.row->description());
+    cell.SetDescription(row.row->description);
     cell.SetButtonText(Text("[CALENDAR_EVENT_REGISTER_3]", row.title));
     cell.SetOnClickAction([this, row, exists] { return Register(row.row, row.title, exists); });
   }

@@ -270,7 +270,7 @@ Observable<Unit> ChatComposer::SendFixedMessage(FixedMessageType type) {
   GardenMQPublisher::SendMessage(partnerId, {.userId = ApplicationContext::userId(),
                                              .type = MQMessageType::Chat,
                                              .value = static_cast<int64_t>(type),
-                                             .message = row ? row->content() : "",
+                                             .message = row ? row->content : "",
                                              .createAt = QenEnv::Now()});
   _onPosted(response.userTimeline);
   LocalPrefsUtil::Chat::FixedMessagePermittedDateTime(_partner.garden().id, type)

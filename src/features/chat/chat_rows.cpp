@@ -79,7 +79,7 @@ std::string MessageOf(const UserTimelineInfo& entry) {
   const auto type = static_cast<FixedMessageType>(entry.timelineValue);
   const FixedMessageMB* row =
       GetMasterOf<FixedMessageMB>().Find([=](const FixedMessageMB& it) { return it.type == type; });
-  return row ? row->content() : "";
+  return row ? row->content : "";
 }
 
 std::string GetChatText(const UserTimelineInfo& entry) {

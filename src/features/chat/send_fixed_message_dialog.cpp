@@ -20,7 +20,7 @@ class SendFixedMessageDialogUIScript
     _thumbnailIcon->SetThumbnail(ApplicationContext::userId(), {.isShowLoadingView = true});
     _thumbnailIcon->SetFrameImage(param().shareUserId);
     // Shown as it will be sent.
-    _messageText.SetText(row ? row->content() : "");
+    _messageText.SetText(row ? row->content : "");
     CloseOnTap(_sendFixedMessageButton, {.result = CommonDialogResultType::Yes});
     CloseOnTap(_closeButton, {.result = CommonDialogResultType::No});
   }

@@ -47,7 +47,7 @@ void MessageScrollItem::SetClosenessPanel(bool isShow, int closeness) {
   _closenessPanel.SetActive(isShow);
   if (!isShow) return;
   const TimelineRows::ClosenessBand band = TimelineRows::BandOf(closeness);
-  _closenessText.SetText(band.band ? band.band->name() : "");
+  _closenessText.SetText(band.band ? band.band->name : "");
   _closenessBar.SetWidth(band.barWidth);
 }
 

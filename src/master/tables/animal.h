@@ -108,8 +108,8 @@ struct PetBattleMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/petBattle"};
 
   int64_t id = 0;
-  LocalizedText name;
-  LocalizedText description;
+  std::string name;  // Without language variants, as its description.
+  std::string description;
   PetBattleType type{};
   int32_t backgroundId = 0;
   DateTime startDate;

@@ -1,13 +1,13 @@
-// The master tables of what two partners do together.
+// The master tables of what two partners do together. Their texts are single columns, without language variants.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/date_time.h"
 #include "base/describe.h"
 #include "master/enums/pair.h"
-#include "master/localized.h"
 #include "master/master_entry.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ struct ClosenessMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/closeness"};
 
   int64_t id = 0;
-  LocalizedText name;
+  std::string name;
   int32_t rangeMin = 0;
   int32_t rangeMax = 0;
   VELMORA_FIELDS(id, name, rangeMin, rangeMax)
@@ -27,8 +27,8 @@ struct CalendarEventMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/calendarEvent"};
 
   int64_t id = 0;
-  LocalizedText title;
-  LocalizedText description;
+  std::string title;
+  std::string description;
   bool isShare = false;
   bool isFixedTop = false;
   bool isSpecial = false;
@@ -56,7 +56,7 @@ struct FixedMessageMB {
 
   int64_t id = 0;
   FixedMessageType type{};
-  LocalizedText content;
+  std::string content;  // Sent as it stands, the same for both partners.
   VELMORA_FIELDS(id, type, content)
 };
 
@@ -66,7 +66,7 @@ struct TimelinePostSetMI {
   int64_t timelineValue = 0;
   int64_t toUserId = 0;
   int64_t toUserGardenId = 0;
-  std::string message;
+  std::optional<std::string> message;  // Null for a post that says nothing, as an avatar's action.
   DateTime createdAt;
   VELMORA_FIELDS(timelineType, timelineValue, toUserId, toUserGardenId, message, createdAt)
 };

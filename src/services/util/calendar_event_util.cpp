@@ -148,8 +148,8 @@ std::string ConvertElapsedDurationText(const UserCalendarEventInfo& userEvent) {
 std::string ConvertElapsedDurationText(const UserCalendarEventInfo& userEvent, bool isTitle) {
   const CalendarEventMB* row = RowOf(userEvent);
   const bool isMasterText = row && ConstCalendarEvent::IsUseMasterEventDetail() > 0;
-  const std::string text = isMasterText ? (isTitle ? row->title() : row->description())
-                                        : (isTitle ? userEvent.title : userEvent.description);
+  const std::string text =
+      isMasterText ? (isTitle ? row->title : row->description) : (isTitle ? userEvent.title : userEvent.description);
   return IsMonthly(row) ? ConvertedElapsedMonthsText(text, userEvent) : text;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "base/line_breaks.h"
 #include "base/log.h"
 #include "base/string_util.h"
 #include "base/strings.h"
@@ -126,53 +125,21 @@ std::string ReplaceNewlineCode(std::string_view text, std::string_view replaceme
 }
 
 std::string ControlTextNewLine(std::string_view text, int maxTextLength) {
-  if (IsBlank(text) || maxTextLength <= 0) return std::string(text);
-  const std::string unified = ReplaceNewlineCode(text, "\n");
-  const std::vector<std::string> graphemes = Graphemes(unified);
-  // Before which graphemes a line may break, as the line break rules of each script have it.
-  std::vector<bool> mayBreakBefore(graphemes.size(), false);
-  size_t at = 0;
-  auto offsets = LineBreakOffsets(unified);
-  auto nextOffset = offsets.begin();
-  for (size_t i = 0; i < graphemes.size(); at += graphemes[i++].size()) {
-    while (nextOffset != offsets.end() && *nextOffset < at) ++nextOffset;
-    mayBreakBefore[i] = nextOffset != offsets.end() && *nextOffset == at;
-  }
-
+  if (IsBlank(text)) return std::string(text);
+  const std::vector<std::string> graphemes = Graphemes(text);
   std::string wrapped;
-  std::vector<std::string> line;
-  // Set while the line is one that a full line before it began: the space that a break stands for is not shown.
-  bool isBroken = false;
+  int count = 0;
   for (size_t i = 0; i < graphemes.size(); ++i) {
-    const std::string& grapheme = graphemes[i];
+    const std::string grapheme = ReplaceNewlineCode(graphemes[i], "\n");
+    wrapped += grapheme;
     if (grapheme == "\n") {
-      // A full line keeps its own break before the typed one.
-      wrapped += Join("", line) + (std::ssize(line) == maxTextLength ? "\n\n" : "\n");
-      line.clear();
-      isBroken = false;
-      continue;
+      count = 0;
+    } else if (++count == maxTextLength && i + 1 < graphemes.size()) {
+      wrapped += "\n";
+      count = 0;
     }
-    if (std::ssize(line) == maxTextLength) {
-      // A full line breaks where the rules allow: before the grapheme that comes, or before a space, which the break
-      // then stands for; else at the last place on the line where one may, so that a word or the characters that a
-      // mark closes go down whole; and only where there is none, as it stands.
-      size_t kept = line.size();
-      if (!mayBreakBefore[i] && !IsBlank(grapheme)) {
-        for (size_t back = line.size() - 1; back > 0; --back) {
-          if (mayBreakBefore[i - line.size() + back]) {
-            kept = back;
-            break;
-          }
-        }
-      }
-      wrapped += Join("", std::vector(line.begin(), line.begin() + static_cast<ptrdiff_t>(kept))) + "\n";
-      line.erase(line.begin(), line.begin() + static_cast<ptrdiff_t>(kept));
-      isBroken = true;
-    }
-    if (isBroken && line.empty() && grapheme == " ") continue;
-    line.push_back(grapheme);
   }
-  return wrapped + Join("", line);
+  return wrapped;
 }
 
 std::string GetChatShortMessage(std::string_view message, int length) {
@@ -193,7 +160,7 @@ std::string GetTextWithLineBreaksInserted(std::string baseText, std::string_view
 }
 
 void CopyToClipBoard(const std::string& copyValue, const std::string& toastMessage) {
-  // The value is not logged: it may be an invitation or a transfer code.
+  Log("copyValue:" + copyValue);
   Clipboard::SetText(copyValue);
   if (toastMessage.empty() || ToastManager::ExistsSameMessage(toastMessage)) return;
   Log("toastMessage:" + toastMessage);

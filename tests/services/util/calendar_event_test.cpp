@@ -35,7 +35,7 @@ class CalendarEvents : public InterfaceTest {
         {.id = 2},
         {.id = 3, .firstShopItemIdList = {3}},
         {.id = 4,
-         .title = {{"{elapsedMonths} months together"}},
+         .title = "{elapsedMonths} months together",
          .isShare = true,
          .referenceDateType = ReferenceDateType::Pairing,
          .referenceDateIntervalType = IntervalType::Months},

@@ -53,28 +53,28 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
   EXPECT_EQ(TextUtil::FindInputFault("🌱🌱🌱🌱🌱🌱", PlayerText::Name).key, "[ENTER_10_CHARACTERS_OR_LESS]");
 }
 
+// A line breaks after every so many graphemes, wherever that falls in a word or before punctuation, and never after
+// the last; a typed break starts the count again.
 TEST_F(Texts, LinesAndPreviewsAreCountedInGraphemes) {
   EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾de\r\nfgh", 3), "ab👩‍🌾\nde\nfgh");
   // A typed break after a full line follows the line's own break.
   EXPECT_EQ(TextUtil::ControlTextNewLine("ab👩‍🌾\r\nde", 3), "ab👩‍🌾\n\nde");
   EXPECT_EQ(TextUtil::ControlTextNewLine("Shall we\nplant", 8), "Shall we\n\nplant");
-  // A word of a script with spaces moves whole to the next line, unless it has a line to itself.
+  EXPECT_EQ(TextUtil::ControlTextNewLine(" \n ", 1), " \n ");
   for (const auto& [text, length, lines] : {
-           std::tuple{"Shall we plant something?", 24, "Shall we plant \nsomething?"},
+           std::tuple{"Shall we plant something?", 24, "Shall we plant something\n?"},
            std::tuple{"Shall we plant some?", 24, "Shall we plant some?"},
-           std::tuple{"Tomatoes tomorrow", 6, "Tomato\nes \ntomorr\now"},
-           std::tuple{"なにか植えようか？", 4, "なにか植\nえよ\nうか？"},
-           // Nor does a line begin with the punctuation or the small kana that close the characters before them,
-           // unless they fill the line, nor with the space that its break stands for; and the last character of a
-           // sentence does not begin one alone.
-           std::tuple{"今日はね、晴れ", 4, "今日は\nね、晴れ"},
-           std::tuple{"すごいよ！！", 4, "すご\nいよ！！"},
+           std::tuple{"Tomatoes tomorrow", 6, "Tomato\nes tom\norrow"},
+           std::tuple{"なにか植えようか？", 4, "なにか植\nえようか\n？"},
+           std::tuple{"今日はね、晴れ", 4, "今日はね\n、晴れ"},
+           std::tuple{"すごいよ！！", 4, "すごいよ\n！！"},
            std::tuple{"ちょっと待って", 3, "ちょっ\nと待っ\nて"},
-           std::tuple{"請再試一次。", 5, "請再試\n一次。"},
+           std::tuple{"請再試一次。", 5, "請再試一次\n。"},
            std::tuple{"！！！！！", 4, "！！！！\n！"},
-           std::tuple{"Shall we plant", 8, "Shall we\nplant"},
-           std::tuple{"Shall we  plant", 8, "Shall we\nplant"},
-           std::tuple{"토마토 좋아요", 5, "토마토 \n좋아요"},
+           std::tuple{"Shall we plant", 8, "Shall we\n plant"},
+           std::tuple{"Shall we  plant", 8, "Shall we\n  plant"},
+           std::tuple{"토마토 좋아요", 5, "토마토 좋\n아요"},
+           std::tuple{"ab👩‍🌾", 3, "ab👩‍🌾"},
        }) {
     EXPECT_EQ(TextUtil::ControlTextNewLine(text, length), lines) << text;
   }
