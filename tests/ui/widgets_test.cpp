@@ -152,6 +152,19 @@ TEST_F(Widgets, AnIconOfAKindThisAppDoesNotKnowShowsNothing) {
   }
 }
 
+// An empty saved set is told by its greyed-out row; its strip of items stays blank rather than saying so.
+TEST_F(Widgets, AnEmptySavedSetLeavesItsItemStripBlank) {
+  const auto set = Make<FertilizerMySetScrollItem>({110, 400});
+  set->SetName("My set 1");
+  set->SetItemList({ItemMI{.itemType = ItemType::Fertilizer, .itemId = 1, .num = 2}});
+  set->SetItemList({});
+  set->SetGrayOutPanel(true);
+  Advance(0.1);
+  Shot("empty_saved_set");
+  EXPECT_FALSE(Sees("[UNSET]"));
+  EXPECT_FALSE(Sees("iconImage"));
+}
+
 TEST_F(Widgets, ChoosingTheFavoriteMarkAgainTakesItOff) {
   std::vector<ItemFavoriteType> chosen;
   Make<ItemFavoriteTypeDropdown>()->Init(true, ItemFavoriteType::None, false,

@@ -11,7 +11,7 @@ ListRow {
             Label { objectName: "itemName"; Layout.fillWidth: true }
             Amount { objectName: "cost"; visible: false }
         }
-        RecyclingList { objectName: "itemList"; horizontal: true; enableAnimation: false; emptyKey: "[UNSET]" }
+        RecyclingList { objectName: "itemList"; horizontal: true; enableAnimation: false }
     }
     ColumnLayout {
         spacing: Theme.smallGap
