@@ -5,7 +5,6 @@
 #include "platform/app.h"
 #include "platform/input.h"
 #include "scene/camera_controller.h"
-#include "scene/field/field_marks.h"
 #include "scene/field/garden_farm_property.h"
 #include "scene/garden_avatars.h"
 #include "scene/garden_ground.h"
@@ -33,15 +32,6 @@ constexpr float kMinDecayValue = 0.05f;
 template <class Kind>
 std::shared_ptr<Kind> As(const FieldHit& hit) {
   return std::dynamic_pointer_cast<Kind>(hit.fieldObject);
-}
-
-// A mark hands its taps on to the nearest field object that it hangs below.
-std::shared_ptr<FieldObject> FieldObjectOf(WorldObject object) {
-  if (object.Get<FieldMark>()) {
-    do object = object.Parent();
-    while (object && !object.Get<FieldObject>());
-  }
-  return object.Get<FieldObject>();
 }
 
 bool IsFirstTouchOverUi() { return !Input::Touches().empty() && Input::Touches().front().isOverUi; }
@@ -110,7 +100,7 @@ Hold GardenPlayerInput::DisableInput() {
 std::vector<FieldHit> GardenPlayerInput::GetFieldObjectAll(Vec2 position) {
   if (IsFirstTouchOverUi()) return {};
   std::vector<FieldHit> hits =
-      Map(Pick(position), [](const RaycastHit& hit) { return FieldHit{hit.point, FieldObjectOf(hit.object)}; });
+      Map(Pick(position), [](const RaycastHit& hit) { return FieldHit{hit.point, hit.object.Get<FieldObject>()}; });
   return OrderBy(std::move(hits), [](const FieldHit& hit) {
     return hit.fieldObject ? hit.fieldObject->GetTapPriority() : TapPriority::Default;
   });

@@ -6,6 +6,7 @@
 #include "avatar/garden_player.h"
 #include "avatar/ui/avatar_filter_dialog.h"
 #include "avatar/ui/avatar_parts_detail_dialog.h"
+#include "base/json.h"
 #include "base/lists.h"
 #include "master/enums/item.h"
 #include "master/master_record.h"
@@ -223,6 +224,21 @@ TEST_F(DressUp, ChoosingTheWornDeckAgainAsksAboutEditsAndPutsItsSavedOutfitBack)
   EXPECT_EQ(avatar()->currentUserAvatar.deckNo, 1);
   EXPECT_EQ(avatar()->currentUserAvatar.topsId, savedTops);
   EXPECT_TRUE(IsChangeGreyed());
+}
+
+// A record may carry a tag below 0, which is no tag: choosing the deck's own name for it is still a change, sent as 0.
+TEST_F(DressUp, ChoosingNoTagForADeckWhoseTagIsBelowZeroSendsIt) {
+  Open();
+  FindBy(ApplicationContext::UserData().userAvatarDeckList, &UserAvatarDeckInfo::deckNo, 1)->avatarDeckTagId = -1;
+  Tap("avatar_window/editDeckButton");
+  Tap("toggle_item", "=Outfit 1");
+  Tap("select_from_list_dialog/okButton");
+  Advance(1);
+  ASSERT_EQ(Sent("avatar/registerAvatarDeckTag"), 1u);
+  const auto tag =
+      FromJson<AvatarRegisterAvatarDeckTagApiRequest>(server.Requests("avatar/registerAvatarDeckTag")[0].body);
+  EXPECT_EQ(tag.deckNo, 1);
+  EXPECT_EQ(tag.avatarDeckTagId, 0);
 }
 
 TEST_F(DressUp, MarksAndLocksSendOneRequestEachAndTheFilterAndOrderFollowTheRules) {

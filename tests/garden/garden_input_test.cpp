@@ -87,11 +87,14 @@ TEST_F(GardenInput, OverlappingObjectsResolveByPriorityAndThenByNearness) {
   EXPECT_EQ(std::pair(near->clicks, animal->clicks), std::pair(1, 1));
 }
 
-// A newcomer taps the water drop over a dry plot, not the soil under it.
-TEST_F(GardenInput, ABubbleTakesTheTapsOfWhatItFloatsOver) {
+// A tap reaches the field object of the collider hit and no other: a bubble floating over a plot is only a picture,
+// so a tap on it goes to what lies behind it, here the ground, and never to the plot below.
+TEST_F(GardenInput, ABubbleIsNoColliderAndLeavesThePlotUnderItUntapped) {
   const auto plot = Mark({-2, 0, 2.5f});
   const WorldObject bubble = AddBubble(plot->object(), "Icon/bell", 3);
   Tap(At(bubble.Position() + Vec3{0, 0.5f, 0}));
+  EXPECT_EQ(plot->clicks, 0);
+  Tap(At(plot->object().Position() + Vec3{0, 0.5f, 0}));
   EXPECT_EQ(plot->clicks, 1);
 }
 

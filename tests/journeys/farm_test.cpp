@@ -96,7 +96,7 @@ TEST_F(Farm, FromSeedToSaleAndAgain) {
 
   LetPass(Growing().back().waterDuration + 1);
   mio.Shot("farm_dry");
-  mio.Tap("bubble", "farm1");
+  mio.Tap("farm1");
   mio.Advance(1);
   EXPECT_EQ(Growing().front().sprinkleWaterNum, 1);
   // A tap waters its own plot alone.

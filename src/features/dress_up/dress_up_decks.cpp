@@ -130,7 +130,7 @@ Observable<Unit> DressUpDecks::ChooseTag() {
   if (!answer.toggleValueList) co_return {};
   const int chosen = answer.toggleValueList->empty() ? 0 : answer.toggleValueList->front();
   const int64_t tagId = choices.at(chosen).id;
-  if (tagId == std::max<int64_t>(currentTag, 0)) co_return {};
+  if (tagId == currentTag) co_return {};
   co_await APIConnection::AvatarRegisterAvatarDeckTag(_outfit.working().deckNo, tagId);
   Refresh();
   co_return {};

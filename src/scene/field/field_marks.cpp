@@ -1,7 +1,6 @@
 #include "scene/field/field_marks.h"
 
 #include "platform/tween/tween.h"
-#include "scene/field_object.h"
 #include "scene/garden_scenery.h"
 
 namespace velmora {
@@ -37,8 +36,7 @@ WorldObject AddTwinkle(const WorldObject& parent, float height, bool isNew) {
 
 WorldObject AddBubble(const WorldObject& parent, std::string_view picture, float height) {
   const WorldObject bubble = parent.CreateChild("bubble", {0, height, 0});
-  ShowTappablePicture(bubble, picture);
-  bubble.Add<FieldMark>();
+  bubble.SetPicture(picture);
   bubble.SetDrawOrder(kOverTheScenery);
   Tween::MoveLocal(bubble, {0, height + 0.25f, 0}, 0.7f)
       .SetEase(Ease::InOutSine)

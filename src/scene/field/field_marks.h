@@ -5,13 +5,10 @@
 
 namespace velmora {
 
-// Lies on a mark that takes the taps of the field object it hangs on, so that a tap on the sign reaches the thing.
-class FieldMark : public WorldScript {};
-
 // Sparkles around a point `height` above the parent; with a star among them for what is new to the picturebook.
 WorldObject AddTwinkle(const WorldObject& parent, float height, bool isNew);
 
-// A picture that floats above the parent and takes its taps.
+// A picture that floats above the parent. It has no collider: a tap on it reaches what lies behind it.
 WorldObject AddBubble(const WorldObject& parent, std::string_view picture, float height);
 
 }  // namespace velmora
