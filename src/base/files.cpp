@@ -119,6 +119,29 @@ void RemovePath(const std::string& path) {
   if (error) Fail("remove", path, error);
 }
 
+void RemoveReadonlyAttribute(const std::string& folder) {
+  const auto makeWritable = [](const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || fs::is_symlink(status) || (status.permissions() & fs::perms::owner_write) != fs::perms::none) return;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, error);
+    if (error) Fail("make writable", path, error);
+  };
+  makeWritable(folder);
+  std::vector<fs::path> subfolders;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_symlink()) continue;
+    if (entry.is_directory()) {
+      subfolders.push_back(entry.path());
+    } else {
+      makeWritable(entry.path());
+    }
+  }
+  if (error) Fail("list", folder, error);
+  for (const fs::path& subfolder : subfolders) RemoveReadonlyAttribute(subfolder);
+}
+
 std::vector<std::string> ListFiles(const std::string& folder) {
   std::vector<std::string> files;
   if (!FolderExists(folder)) return files;

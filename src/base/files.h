@@ -59,6 +59,9 @@ class AppendingFile {
 void CreateFolders(const std::string& path);
 // Removes a file, or a folder with all that it holds. A missing one is no error.
 void RemovePath(const std::string& path);
+// Gives the folder, the files in it and every folder below it back their owner's write permission, so that they can
+// be deleted. A folder or file that has it already is left as it is.
+void RemoveReadonlyAttribute(const std::string& folder);
 // Every file below a folder, relative to it and sorted; none when the folder is missing.
 std::vector<std::string> ListFiles(const std::string& folder);
 

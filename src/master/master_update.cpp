@@ -163,7 +163,11 @@ Observable<Unit> PrepareAndUpdateLocalAssets(MasterHost host, UpdateProgress onU
   co_return {};
 }
 
-void ClearCache() { RemovePath(AssetPath("")); }
+void ClearCache() {
+  const std::string folder = AssetPath("");
+  if (FolderExists(folder)) RemoveReadonlyAttribute(folder);
+  RemovePath(folder);
+}
 
 Observable<Unit> LoadMasterDataFirst() {
   return LoadBatch<FirstBatch>("Complete Load MasterBook Required For Initialization MSTR");

@@ -1,5 +1,7 @@
 #include "services/core/resource_manager.h"
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "platform/app.h"
@@ -43,17 +45,16 @@ void StopLowMemoryMonitoring() { lowMemoryWatch.Dispose(); }
 
 void CacheClear() {
   if (FolderExists(LocalFiles::PersistentAssetsPath())) {
+    RemoveReadonlyAttribute(LocalFiles::PersistentAssetsPath());
     RemovePath(LocalFiles::PersistentAssetsPath());
     Log("Clear Master cache: " + LocalFiles::PersistentAssetsPath());
   }
   RemovePath(LocalFiles::ArtPath());
   Pictures::ForgetFolders(LocalFiles::ArtPath());
   Log("Clear Asset Bandle cache: " + LocalFiles::ArtPath());
-  try {
-    RemovePath(LocalFiles::CachePath());
-  } catch (const FileError& error) {
-    Log("Failed to delete disk cache: " + LocalFiles::CachePath() + ", " + error.what());
-  }
+  std::error_code error;
+  std::filesystem::remove_all(LocalFiles::CachePath(), error);
+  if (error) Log("Failed to delete disk cache: " + LocalFiles::CachePath() + ", " + error.message());
   LocalPrefsUtil::System::HaveTriedFirstDownload.Set(false);
 }
 

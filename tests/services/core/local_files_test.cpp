@@ -1,5 +1,10 @@
 #include "services/core/downloads/local_files.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 
@@ -108,6 +113,83 @@ TEST_F(DiskCache, ClearingTheCachesLogsOnlyWhatItDeleted) {
     EXPECT_FALSE(FolderExists(LocalFiles::CachePath()));
     EXPECT_FALSE(LocalPrefsUtil::System::HaveTriedFirstDownload.Get());
   }
+}
+
+// Folders and files without their owner's write permission are given it back, at every depth, before the master data
+// is deleted; what has it already keeps its other bits.
+TEST_F(DiskCache, TheMasterDataIsMadeWritableBeforeItIsDeleted) {
+  const std::string master = LocalFiles::PersistentAssetsPath();
+  const struct {
+    std::string path;
+    bool isFolder;
+    fs::perms perms;
+  } entries[] = {
+      {master + "/master/ItemMB.json.gz", false, fs::perms::owner_read},
+      {master + "/master/deep/er/SeedMB.json.gz", false, fs::perms::owner_read | fs::perms::group_read},
+      {master + "/master/deep/er", true, fs::perms::owner_read | fs::perms::owner_exec},
+      {master + "/master", true, fs::perms::owner_read | fs::perms::owner_exec},
+      {master + "/catalog/master-catalog.mct", false, fs::perms::owner_read | fs::perms::owner_write},
+      {master, true, fs::perms::owner_read | fs::perms::owner_exec},
+  };
+  for (const auto& entry : entries) {
+    if (!entry.isFolder) WriteFileAtomically(entry.path, "tables");
+  }
+  for (const auto& entry : entries) fs::permissions(entry.path, entry.perms);
+
+  RemoveReadonlyAttribute(master);
+  for (const auto& entry : entries) {
+    EXPECT_EQ(fs::status(entry.path).permissions(), entry.perms | fs::perms::owner_write) << entry.path;
+  }
+
+  for (const auto& entry : entries) fs::permissions(entry.path, entry.perms);
+  ResourceManager::CacheClear();
+  EXPECT_FALSE(FolderExists(master));
+}
+
+// Sets the immutable flag of a folder, which keeps even the superuser from deleting what it holds, and clears it
+// again as the scope ends.
+class ImmutableFolder {
+ public:
+  explicit ImmutableFolder(const std::string& path) : _path(path) { _isSet = Set(true); }
+  ~ImmutableFolder() {
+    if (_isSet) Set(false);
+  }
+  bool isSet() const { return _isSet; }
+
+ private:
+  bool Set(bool isImmutable) const {
+    const int descriptor = open(_path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return false;
+    int flags = 0;
+    bool isDone = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    close(descriptor);
+    return isDone;
+  }
+
+  std::string _path;
+  bool _isSet = false;
+};
+
+// A disk cache that cannot be deleted is told of with its path and the system's reason, and the clearing goes on to
+// the first-download flag.
+TEST_F(DiskCache, ADiskCacheThatCannotBeDeletedIsLoggedAndTheClearingGoesOn) {
+  WriteFileAtomically(PathOf("thumbnails/kept.bin"), "cached");
+  LocalPrefsUtil::System::HaveTriedFirstDownload.Set(true);
+  std::vector<std::string> lines;
+  {
+    const ImmutableFolder locked(LocalFiles::CachePath() + "/thumbnails");
+    if (!locked.isSet()) GTEST_SKIP() << "the file system keeps no immutable flag here";
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (line.starts_with("Failed to delete disk cache: ")) lines.emplace_back(line);
+      sink.PassOn(level, line);
+    });
+    ResourceManager::CacheClear();
+  }
+  const std::string reason = std::error_code(EPERM, std::generic_category()).message();
+  EXPECT_THAT(lines, testing::ElementsAre("Failed to delete disk cache: " + LocalFiles::CachePath() + ", " + reason));
+  EXPECT_FALSE(LocalPrefsUtil::System::HaveTriedFirstDownload.Get());
 }
 
 }  // namespace
