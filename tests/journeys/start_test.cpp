@@ -136,16 +136,18 @@ TEST(Start, BackAtTheTitleAsThePlayerTheAppWasStartedWith) {
   EXPECT_EQ(server.UserIds().size(), 1);
 }
 
-// A table that comes damaged is told by the download's caller; one that does not come whole, by the download itself,
-// which asks to start again from the title. Either way the player sees one dialog, and its answer leads to the title.
-TEST(Start, DamagedOrMissingTablesGiveOneErrorAndLoadOnceMended) {
+// A table that comes damaged is told by the download's caller. One that does not come whole is told by the download
+// itself, which asks to start again from the title, and then by its caller too, whose notice comes over the question.
+// The notice in front is the download's error, and its answer leads to the title.
+TEST(Start, DamagedOrMissingTablesAreToldByTheDownloadsCallerAndLoadOnceMended) {
   const struct {
     FaultKind kind;
     const char* content;
     const char* answer;
+    size_t dialogs;
   } cases[] = {
-      {FaultKind::Garble, "[DATA_DOWNLOAD_FAILED]", "common_dialog/[OK]"},
-      {FaultKind::Error, "[RESTART_THE_APPLICATION]", "common_dialog/[NO]"},
+      {FaultKind::Garble, "[DATA_DOWNLOAD_FAILED]", "common_dialog/[OK]", 1},
+      {FaultKind::Error, "[DOWNLOAD_ERROR]", "common_dialog/[OK]", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(EnumName(c.kind));
@@ -159,7 +161,7 @@ TEST(Start, DamagedOrMissingTablesGiveOneErrorAndLoadOnceMended) {
     mio.Tap("user_registration_dialog/okButton");
     mio.WaitFor(c.content, 120);
     mio.Advance(2);
-    EXPECT_EQ(mio.Look("common_dialog").size(), 1);
+    EXPECT_EQ(mio.Look("common_dialog").size(), c.dialogs);
     mio.Shot(Format("start_table_failed_{0}", c.kind));
     server.ClearFaults();
     mio.Tap(c.answer);

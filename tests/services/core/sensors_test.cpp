@@ -1,4 +1,7 @@
+#include <memory>
+
 #include "platform/device/permissions.h"
+#include "platform/device/sensors.h"
 #include "prefs/config.h"
 #include "services/core/location/gps_manager.h"
 #include "services/core/shake/furufuru_manager.h"
@@ -37,6 +40,25 @@ TEST_F(Sensors, AShakeWithoutAnActionForOneEndIsStillTracked) {
     Pass(3);
     EXPECT_EQ(reports, 1) << isStartEmpty;
   }
+}
+
+// The app has one detector: of two screens that listen, the one that started listening last is told, also once the
+// other has gone.
+TEST_F(Sensors, OnlyTheLastActivationIsToldOfAShake) {
+  std::string reports;
+  VelmoraFurufuruManager later;
+  auto earlier = std::make_unique<VelmoraFurufuruManager>();
+  earlier->Activate([&] { reports += "earlier "; }, {});
+  later.Activate([&] { reports += "later "; }, {});
+  Platform::Raise(Platform::DeviceEvent::Shake);
+  Pass(3);
+  EXPECT_EQ(reports, "later ");
+
+  earlier.reset();
+  Pass(3);
+  Platform::Raise(Platform::DeviceEvent::Shake);
+  Pass(3);
+  EXPECT_EQ(reports, "later later ");
 }
 
 TEST_F(Sensors, AFixHasThePlaceOrTellsThatLocationIsRefused) {

@@ -57,36 +57,20 @@ Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
   co_return {};
 }
 
-// A file that failed on its way to its place has told the player already, and its answer leads to the title: one
-// failure shows one dialog. What would follow the broker's own is done at once.
-bool HasToldThePlayer(const DownloadException& cause) { return std::string_view(cause.what()) == kFailedToDownload; }
-
-void ClearWhileTheDownloadTells() {
-  CoreHooks().closeAllWindows();
-  ResourceManager::CacheClear();
-}
-
 // The step that failed ends there. The way back to the title goes on by itself, after the step's own turn: the
 // windows that it closes may hold the flow that made the step, as the garden screen holds a new day's refresh, and
-// closing them ends that flow.
+// closing them ends that flow. A file that failed on its way to its place has asked about a restart already; this
+// notice comes over that question, and either answer leads to the title.
 template <class T>
 Observable<T> OnErrorHandle(std::exception_ptr error, Failure failure) {
   bool isTimeOut = false;
-  bool isTold = false;
   try {
     std::rethrow_exception(error);
   } catch (const TimeoutError&) {
     failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
     isTimeOut = true;
-  } catch (const DownloadException& cause) {
-    LogError(Described(cause) + cause.what());
-    isTold = HasToldThePlayer(cause);
   } catch (const std::exception& cause) {
     LogError(Described(cause) + cause.what());
-  }
-  if (isTold) {
-    PostToMainThread(&ClearWhileTheDownloadTells);
-    return Observable<T>::Empty();
   }
   PostToMainThread([failure, isTimeOut] { ReturnToTitle(failure, !isTimeOut).Subscribe(); });
   return Observable<T>::Empty();

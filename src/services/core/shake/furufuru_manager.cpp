@@ -1,6 +1,11 @@
 #include "services/core/shake/furufuru_manager.h"
 
+#include <bitset>
+
+#include "base/lifetime.h"
+#include "base/process_state.h"
 #include "base/scheduler.h"
+#include "platform/device/sensors.h"
 
 namespace velmora {
 namespace {
@@ -8,37 +13,69 @@ namespace {
 constexpr float kSampleIntervalSeconds = 0.1f;
 constexpr double kStrengthAtRest = 0.980665;
 constexpr double kHitThreshold = 1.0;
+constexpr size_t kKeptSamples = 30;
 constexpr size_t kHitsOfAShake = 5;
 
 bool IsHit(Vec3 acceleration) {
   return std::abs(std::hypot(acceleration.x, acceleration.y, acceleration.z) - kStrengthAtRest) >= kHitThreshold;
 }
 
+struct Detector {
+  Accelerometer accelerometer;
+  // Which of the latest samples were jolts.
+  std::bitset<kKeptSamples> hits;
+  float elapsedSeconds = 0;
+  bool isShaking = false;
+  std::function<void()> onStarted;
+  std::function<void()> onFinished;
+  // The holder that activated it last, while it samples.
+  const VelmoraFurufuruManager* owner = nullptr;
+  Lifetime sampling;
+
+  void Update() {
+    elapsedSeconds += Time::Delta();
+    if (elapsedSeconds < kSampleIntervalSeconds) return;
+    elapsedSeconds = 0;
+
+    hits <<= 1;
+    hits[0] = IsHit(accelerometer.Acceleration());
+    const bool isShakingNow = hits.count() >= kHitsOfAShake;
+    if (isShakingNow == std::exchange(isShaking, isShakingNow)) return;
+    // A copy, since the report may activate the detector anew.
+    const auto report = isShakingNow ? onStarted : onFinished;
+    if (report) report();
+  }
+
+  void Stop() {
+    sampling.Clear();
+    owner = nullptr;
+  }
+};
+
+Detector& TheDetector() {
+  static Resettable<Detector> detector;
+  return *detector;
+}
+
 }  // namespace
+
+VelmoraFurufuruManager::~VelmoraFurufuruManager() {
+  if (TheDetector().owner == this) TheDetector().Stop();
+}
 
 void VelmoraFurufuruManager::Activate(std::function<void()> onFurufuruStarted,
                                       std::function<void()> onFurufuruFinished) {
-  Stop();
-  _hits.reset();
-  _elapsedSeconds = 0;
-  _isShaking = false;
-  _onStarted = std::move(onFurufuruStarted);
-  _onFinished = std::move(onFurufuruFinished);
-  EveryFrame().Subscribe([this] { Update(); }).AddTo(_sampling);
+  Detector& detector = TheDetector();
+  detector.Stop();
+  detector.hits.reset();
+  detector.elapsedSeconds = 0;
+  detector.isShaking = false;
+  detector.onStarted = std::move(onFurufuruStarted);
+  detector.onFinished = std::move(onFurufuruFinished);
+  detector.owner = this;
+  EveryFrame().Subscribe([&detector] { detector.Update(); }).AddTo(detector.sampling);
 }
 
-void VelmoraFurufuruManager::Update() {
-  _elapsedSeconds += Time::Delta();
-  if (_elapsedSeconds < kSampleIntervalSeconds) return;
-  _elapsedSeconds = 0;
-
-  _hits <<= 1;
-  _hits[0] = IsHit(_accelerometer.Acceleration());
-  const bool isShaking = _hits.count() >= kHitsOfAShake;
-  if (isShaking == std::exchange(_isShaking, isShaking)) return;
-  // A copy, since the report may activate this manager anew.
-  const auto report = isShaking ? _onStarted : _onFinished;
-  if (report) report();
-}
+void VelmoraFurufuruManager::Stop() { TheDetector().Stop(); }
 
 }  // namespace velmora

@@ -1,35 +1,23 @@
 // Tells when the player is shaking the phone.
 #pragma once
 
-#include <bitset>
 #include <functional>
-
-#include "base/lifetime.h"
-#include "platform/device/sensors.h"
 
 namespace velmora {
 
-// A screen that listens for shaking holds one; sampling ends with it.
+// A handle on the app's one shake detector. Whoever activates it last is told of shakes, and an earlier holder is told
+// nothing more; Stop ends the sampling for everyone. A holder that goes while it is the one told stops the detector.
 class VelmoraFurufuruManager {
  public:
+  VelmoraFurufuruManager() = default;
+  VelmoraFurufuruManager(const VelmoraFurufuruManager&) = delete;
+  VelmoraFurufuruManager& operator=(const VelmoraFurufuruManager&) = delete;
+  ~VelmoraFurufuruManager();
+
   // Starts afresh, as not shaking. Either action may be empty.
   void Activate(std::function<void()> onFurufuruStarted, std::function<void()> onFurufuruFinished);
   // Reports no finish.
-  void Stop() { _sampling.Clear(); }
-
- private:
-  static constexpr size_t kKeptSamples = 30;
-
-  void Update();
-
-  Accelerometer _accelerometer;
-  // Which of the latest samples were jolts.
-  std::bitset<kKeptSamples> _hits;
-  float _elapsedSeconds = 0;
-  bool _isShaking = false;
-  std::function<void()> _onStarted;
-  std::function<void()> _onFinished;
-  Lifetime _sampling;
+  void Stop();
 };
 
 }  // namespace velmora
