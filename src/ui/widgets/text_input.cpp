@@ -62,7 +62,10 @@ InputFault FindNameFault(std::string_view text) {
   const auto& detail = ApplicationContext::UserData().userDetail;
   if (detail && !IsBlank(detail->name) && detail->name == text) return {"[NEW_NAME_IS_SAME_AS_CURRENT_NAME]"};
   const TextFault fault = TextBounds::FindFault(text, PlayerText::Name);
-  if (fault == TextFault::TooLong) return {"[ENTER_10_CHARACTERS_OR_LESS]"};
+  // The length outweighs every other fault but the current name, even a character that stops the bound's own count.
+  const bool isTooLong = fault == TextFault::TooLong ||
+                         (IsValidUtf8(text) && Utf16Length(text) > TextBounds::Of(PlayerText::Name).maxUtf16Units);
+  if (isTooLong) return {"[ENTER_10_CHARACTERS_OR_LESS]"};
   if (Contains(text, "\u3000")) return {"[FULL_WIDTH_SPACE_CANNOT_BE_USED]"};
   if (Contains(text, " ")) return {"[HALF_WIDTH_SPACE_CANNOT_BE_USED]"};
   if (IsEmojiIncluded(text)) return {"[UNUSABLE_CHARACTER_CONTAINS]"};

@@ -32,6 +32,9 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
            Case{"Mio", PlayerText::ChatLine, ""},
            Case{"Mio Aoi", PlayerText::Name, "[HALF_WIDTH_SPACE_CANNOT_BE_USED]"},
            Case{"Mio Aoi Rin", PlayerText::Name, "[ENTER_10_CHARACTERS_OR_LESS]"},
+           // The length is weighed above a character that cannot be used, and above a space.
+           Case{"Mio Aoi\nRin", PlayerText::Name, "[ENTER_10_CHARACTERS_OR_LESS]"},
+           Case{"MioAoiRin\t!", PlayerText::Name, "[ENTER_10_CHARACTERS_OR_LESS]"},
            Case{"Mio🌱", PlayerText::Name, "[UNUSABLE_CHARACTER_CONTAINS]"},
            Case{"It’s me 👩‍🌾\r\nHello! 1️⃣", PlayerText::ChatLine, ""},
            Case{"미오", PlayerText::ChatLine, "[UNUSABLE_CHARACTER_CONTAINS]"},
@@ -51,6 +54,8 @@ TEST_F(Texts, InputIsRefusedForItsWeightiestFault) {
   for (const std::string_view name : {"미\0오"sv, "미\n오"sv, "미오\u202E"sv, "\u200B\u3164"sv})
     EXPECT_EQ(TextUtil::FindInputFault(name, PlayerText::Name).key, "[UNUSABLE_CHARACTER_CONTAINS]") << name;
   EXPECT_EQ(TextUtil::FindInputFault("🌱🌱🌱🌱🌱🌱", PlayerText::Name).key, "[ENTER_10_CHARACTERS_OR_LESS]");
+  EXPECT_EQ(TextUtil::FindInputFault("미오\u202E미오 미오 미오", PlayerText::Name).key,
+            "[ENTER_10_CHARACTERS_OR_LESS]");
 }
 
 // A line breaks after every so many graphemes, wherever that falls in a word or before punctuation, and never after
