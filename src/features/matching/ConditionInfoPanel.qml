@@ -28,7 +28,20 @@ Item {
             Panel { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.white; borderColor: Theme.sand; borderWidth: 2 }
             Label {
                 objectName: "rightText"
-                anchors { fill: parent; leftMargin: 18; rightMargin: 12 }
+
+                // The text's inset from its box, which the script may set anew.
+                property real insetLeft: 18
+                property real insetRight: 12
+                property real insetTop: 0
+                property real insetBottom: 0
+
+                anchors {
+                    fill: parent
+                    leftMargin: insetLeft
+                    rightMargin: insetRight
+                    topMargin: insetTop
+                    bottomMargin: insetBottom
+                }
                 size: Theme.smallText
                 bold: false
                 color: Theme.softInk

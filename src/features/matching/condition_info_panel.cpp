@@ -91,10 +91,10 @@ void ConditionInfoPanel::AdjustRightTextAlign(int value) {
 }
 
 void ConditionInfoPanel::AdjustRightTextSpace(float left, float right, float top, float bottom) {
-  _rightText.Set("leftPadding", static_cast<double>(left));
-  _rightText.Set("rightPadding", static_cast<double>(right));
-  _rightText.Set("topPadding", static_cast<double>(top));
-  _rightText.Set("bottomPadding", static_cast<double>(bottom));
+  _rightText.Set("insetLeft", static_cast<double>(left));
+  _rightText.Set("insetRight", static_cast<double>(right));
+  _rightText.Set("insetTop", static_cast<double>(top));
+  _rightText.Set("insetBottom", static_cast<double>(bottom));
 }
 
 void ConditionInfoPanel::ChangeRightTextColor(std::string_view hex) {

@@ -54,5 +54,25 @@ TEST_F(ConditionInfoPanelRows, AGenerationPatternIs54ALineLess12) {
   }
 }
 
+// The right text stands inset from its box by the four spaces given, and by nothing more.
+TEST_F(ConditionInfoPanelRows, TheRightTextIsInsetFromItsBoxByTheSpacesGiven) {
+  const struct {
+    float left, right, top, bottom;
+  } cases[] = {{0, 0, 0, 0}, {48, 0, -5, 2}, {10, 20, 3, 4}};
+  const auto panel = Place();
+  panel->AdjustRightPanelSizeAndNewLine(330, 400, 10, "a\nb\nc\nlonger than ten");
+  Advance(0.1);
+  const Widget box(SceneObject::FindByName("rightTextPanel"));
+  const Widget text(SceneObject::FindByName("rightText"));
+  for (const auto& [left, right, top, bottom] : cases) {
+    panel->AdjustRightTextSpace(left, right, top, bottom);
+    Advance(0.1);
+    EXPECT_FLOAT_EQ(text.GetFloat("x"), left) << left;
+    EXPECT_FLOAT_EQ(text.GetFloat("y"), top) << top;
+    EXPECT_FLOAT_EQ(text.Size().x, box.Size().x - left - right) << right;
+    EXPECT_FLOAT_EQ(text.Size().y, box.Size().y - top - bottom) << bottom;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
