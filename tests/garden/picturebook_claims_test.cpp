@@ -133,6 +133,37 @@ TEST_F(PicturebookClaims, AnEntryClaimKeepsTheSheetMarksAlsoWhenTheBookClosesMea
   EXPECT_FALSE(LocalPrefsUtil::Badge::PicturebookReceivableSheetIdList.Contains(sheetId));
 }
 
+// The sheet's claim ends with the book: closed while the claim waits for the server, it shows no effect and no reward
+// list afterwards and asks for no sheet records.
+TEST_F(PicturebookClaims, ASheetClaimEndsWithTheBook) {
+  EnterGarden();
+  constexpr int64_t kFirstHarvestsSheet = 101;
+  CollectEveryCropOfTheSheet(server, ApplicationContext::userId(), kFirstHarvestsSheet);
+  Rebuild();
+  LocalPrefsUtil::Config::SkipRewardDialogSetting.Set(true);
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  for (int claimed = 0; claimed < 9 && Sees("picturebook_item/receiveBonusButton"); ++claimed) {
+    Tap("picturebook_item/receiveBonusButton");
+    Advance(1.5);
+  }
+  ASSERT_FALSE(Sees("receiveButtonGrayoutPanel")) << "the sheet's bonus is there to claim";
+
+  server.Inject(
+      {.path = "picturebook/receiveSheetReward", .kind = FaultKind::Stall, .duration = TimeSpan::FromSeconds(30)});
+  Tap("receiveButton");
+  Advance(0.5);
+  ASSERT_EQ(server.Requests("picturebook/receiveSheetReward").size(), 1u);
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+  server.ClearRequests();
+  server.ClearFaults();
+  Advance(3);
+  EXPECT_FALSE(Sees("[EFFECT_COMPLETE]"));
+  EXPECT_FALSE(Sees("common_receive_dialog"));
+  EXPECT_TRUE(server.Requests("picturebook/getSheetList").empty());
+}
+
 TEST_F(PicturebookClaims, AnEquipmentCellOffersItsClaimWhileItHasOne) {
   const PicturebookMB& stage = *GetMasterOf<PicturebookMB>().Find(
       [](const PicturebookMB& row) { return row.category == PicturebookCategoryType::AvatarEquipment; });

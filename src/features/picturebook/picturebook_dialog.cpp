@@ -601,11 +601,16 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
 
   Observable<Unit> ReceiveSheetReward() {
     const auto self = shared_from_this();
+    // The sheet's claim ends with the book.
     const auto answer = co_await APIConnection::PicturebookReceiveSheetReward(
         _currentSheetId, [self, this] { OnReceiveSheetRewardError().Subscribe(); });
+    if (!widget()) co_return {};
     co_await EffectUtil::PlayPicturebookCompleteEffectObservable(UIManager::DialogParent());
+    if (!widget()) co_return {};
     co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
+    if (!widget()) co_return {};
     co_await ReloadSheets();
+    if (!widget()) co_return {};
     GardenManager::ActivateHomeTabBadge();
     co_return {};
   }
