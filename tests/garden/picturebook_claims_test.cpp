@@ -5,6 +5,7 @@
 #include "features/picturebook/picturebook_detail_dialog.h"
 #include "features/picturebook/picturebook_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/farm.h"
 #include "master/tables/picturebook.h"
 #include "prefs/badge.h"
 #include "prefs/config.h"
@@ -13,6 +14,7 @@
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/harvests.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +107,61 @@ TEST_F(PicturebookClaims, ASkippedRewardDialogLetsNothingFlyForARefusedClaim) {
   EXPECT_TRUE(Sees("harvest_basket_item/basketImage"));
   EXPECT_FALSE(Sees("common_receive_dialog"));
   EXPECT_FALSE(ApplicationContext::UserData().userPicturebookList.empty());
+}
+
+// An entry's claim runs to its end also when the book is closed while it waits for the sheet records: what the records
+// mark on the device follows them all the same.
+TEST_F(PicturebookClaims, AnEntryClaimKeepsTheSheetMarksAlsoWhenTheBookClosesMeanwhile) {
+  EnterGarden();
+  const UserPicturebookStatusInfo record = HarvestTurnips();
+  const int64_t sheetId = GetMasterOf<CropMB>().Require(record.targetId).picturebookSheetId;
+  // A mark left from before: the server holds no sheet level of this sheet to receive.
+  LocalPrefsUtil::Badge::PicturebookReceivableSheetIdList.Add(sheetId);
+  LocalPrefsUtil::Config::SkipRewardDialogSetting.Set(true);
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  ASSERT_TRUE(Sees("picturebook_item/receiveBonusButton"));
+
+  server.Inject({.path = "picturebook/getSheetList", .kind = FaultKind::Stall, .duration = TimeSpan::FromSeconds(30)});
+  Tap("picturebook_item/receiveBonusButton");
+  Advance(0.5);
+  ASSERT_EQ(server.Requests("picturebook/complete").size(), 1u);
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+  server.ClearFaults();
+  Advance(1);
+  EXPECT_FALSE(LocalPrefsUtil::Badge::PicturebookReceivableSheetIdList.Contains(sheetId));
+}
+
+// The sheet's claim ends with the book: closed while the claim waits for the server, it shows no effect and no reward
+// list afterwards and asks for no sheet records.
+TEST_F(PicturebookClaims, ASheetClaimEndsWithTheBook) {
+  EnterGarden();
+  constexpr int64_t kFirstHarvestsSheet = 101;
+  CollectEveryCropOfTheSheet(server, ApplicationContext::userId(), kFirstHarvestsSheet);
+  Rebuild();
+  LocalPrefsUtil::Config::SkipRewardDialogSetting.Set(true);
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  for (int claimed = 0; claimed < 9 && Sees("picturebook_item/receiveBonusButton"); ++claimed) {
+    Tap("picturebook_item/receiveBonusButton");
+    Advance(1.5);
+  }
+  ASSERT_FALSE(Sees("receiveButtonGrayoutPanel")) << "the sheet's bonus is there to claim";
+
+  server.Inject(
+      {.path = "picturebook/receiveSheetReward", .kind = FaultKind::Stall, .duration = TimeSpan::FromSeconds(30)});
+  Tap("receiveButton");
+  Advance(0.5);
+  ASSERT_EQ(server.Requests("picturebook/receiveSheetReward").size(), 1u);
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+  server.ClearRequests();
+  server.ClearFaults();
+  Advance(3);
+  EXPECT_FALSE(Sees("[EFFECT_COMPLETE]"));
+  EXPECT_FALSE(Sees("common_receive_dialog"));
+  EXPECT_TRUE(server.Requests("picturebook/getSheetList").empty());
 }
 
 TEST_F(PicturebookClaims, AnEquipmentCellOffersItsClaimWhileItHasOne) {

@@ -253,6 +253,17 @@ TEST(DeveloperTools, TheTestAccountToolMakesACoupleAccountAndTakesTheOldOneBack)
   mio.Tap("debug_simple_hack_account_dialog/okButton");
   mio.WaitFor("=カップル成立", 120);
   mio.Shot("developer_test_account_couple");
+  // The new account's registration hands straight on to the pairing: the answers already carry what it reads.
+  const std::vector<LoggedRequest> requests = server.Requests();
+  const auto pairing = std::ranges::find(requests, "develop/pairOfferAndAccept", &LoggedRequest::path);
+  ASSERT_NE(pairing, requests.end());
+  const auto registered =
+      std::find_if(std::make_reverse_iterator(pairing), requests.rend(),
+                   [](const LoggedRequest& request) { return request.path.starts_with("tutorial/"); });
+  ASSERT_NE(registered, requests.rend());
+  EXPECT_TRUE(std::none_of(registered.base(), pairing, [](const LoggedRequest& request) {
+    return request.path == "user/data";
+  })) << "no user data is asked for again between the registration and the pairing";
   mio.Tap("pairing_dialog/closeButton");
   mio.WaitFor("=アプリを再起動します。", 120);
   mio.Tap("[OK]");

@@ -1,4 +1,6 @@
+#include "base/format.h"
 #include "rules/avatar.h"
+#include "server/context/locale/addressable_asset_util.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
@@ -128,16 +130,39 @@ TEST_F(Widgets, AFaceMakesItsNameOnlyOnceItIsNamed) {
   EXPECT_EQ(name.Children().size(), 1u);
 }
 
-TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItem) {
+// Of its last item a recycled icon keeps only the picture, and only when the new item's picture does not exist.
+TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItemButAPictureThatHasNoSuccessor) {
   AllowError("Not found asset. address:IconImage/Crop/999999");
   const auto icon = Make<IconItem>();
   icon->SetItem(Crop(103, QualityType::SS));
   icon->SetRequireNum(20);
   EXPECT_TRUE(Sees("=SS") && Sees("=12/20"));
+  const std::string picture = icon->GetIconImageSprite();
+  ASSERT_NE(picture, "");
 
   icon->SetIcon(Crop(999'999, QualityType::SS), true);
-  EXPECT_EQ(icon->GetIconImageSprite(), "");
+  EXPECT_EQ(icon->GetIconImageSprite(), picture);
   EXPECT_FALSE(Sees("=SS"));
+}
+
+// A picture that does not exist loads nothing, so the icon shows the one it had; an existing one replaces it.
+TEST_F(Widgets, AnIconKeepsItsPictureWhenTheNextOneDoesNotExist) {
+  struct Case {
+    IconItemType type;
+    int64_t id;
+  };
+  const auto icon = Make<IconItem>();
+  for (const Case& c : {Case{IconItemType::Crop, 999'999}, Case{IconItemType::Seed, 999'999},
+                        Case{static_cast<IconItemType>(99), 999'999}, Case{IconItemType::Obje, 0}}) {
+    AllowError(Format("Not found asset. address:{0}", ItemUtil::GetIconImagePath(c.type, c.id)));
+    icon->SetIconImage(IconItemType::Crop, 103);
+    const std::string picture = icon->GetIconImageSprite();
+    ASSERT_NE(picture, "");
+    icon->SetIconImage(c.type, c.id);
+    EXPECT_EQ(icon->GetIconImageSprite(), picture) << static_cast<int>(c.type) << " " << c.id;
+    icon->SetIconImage(IconItemType::Currency, 7);
+    EXPECT_EQ(icon->GetIconImageSprite(), AddressableAssetUtil::GetSpriteAddress("IconImage/Currency/1"));
+  }
 }
 
 TEST_F(Widgets, AnIconOfAKindThisAppDoesNotKnowShowsNothing) {

@@ -16,19 +16,36 @@ Item {
 
         Label { objectName: "leftText"; anchors.fill: parent; size: Theme.smallText }
     }
+    // The right column and its text box fill the row until the script sizes them.
     Item {
         objectName: "rightContentPanel"
-        anchors { left: parent.left; leftMargin: 340; right: editPanel.left; top: parent.top; bottom: parent.bottom }
+        anchors { left: parent.left; leftMargin: 340; verticalCenter: parent.verticalCenter }
+        width: editPanel.x - x
+        height: parent.height
 
         Item {
             objectName: "rightTextPanel"
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            width: parent.width
             height: parent.height - 8
 
             Panel { anchors.fill: parent; radius: Theme.smallRadius; color: Theme.white; borderColor: Theme.sand; borderWidth: 2 }
             Label {
                 objectName: "rightText"
-                anchors { fill: parent; leftMargin: 18; rightMargin: 12 }
+
+                // The text's inset from its box, which the script may set anew.
+                property real insetLeft: 18
+                property real insetRight: 12
+                property real insetTop: 0
+                property real insetBottom: 0
+
+                anchors {
+                    fill: parent
+                    leftMargin: insetLeft
+                    rightMargin: insetRight
+                    topMargin: insetTop
+                    bottomMargin: insetBottom
+                }
                 size: Theme.smallText
                 bold: false
                 color: Theme.softInk

@@ -91,10 +91,10 @@ void ConditionInfoPanel::AdjustRightTextAlign(int value) {
 }
 
 void ConditionInfoPanel::AdjustRightTextSpace(float left, float right, float top, float bottom) {
-  _rightText.Set("leftPadding", static_cast<double>(left));
-  _rightText.Set("rightPadding", static_cast<double>(right));
-  _rightText.Set("topPadding", static_cast<double>(top));
-  _rightText.Set("bottomPadding", static_cast<double>(bottom));
+  _rightText.Set("insetLeft", static_cast<double>(left));
+  _rightText.Set("insetRight", static_cast<double>(right));
+  _rightText.Set("insetTop", static_cast<double>(top));
+  _rightText.Set("insetBottom", static_cast<double>(bottom));
 }
 
 void ConditionInfoPanel::ChangeRightTextColor(std::string_view hex) {
@@ -129,15 +129,15 @@ void ConditionInfoPanel::SetConditionToEvolution(const SeedMB& seed, const SeedC
   SetRightPanel(Text("[BULLET]") + seed.name(), false);
   SetLeftText(Text("[PATTERN]") + Format("{0}", panelNo));
   AdjustRightTextAlign(TEXT_ALIGN_MIDDLE_LEFT_VALUE);
+  // Only the heights change: the text box keeps the width that its row gives it.
   const int lines = static_cast<int>(evolution.conditionToEvolutionList.size()) + 1;
-  const float width = _rightTextPanel.Size().x;
   if (lines == 1) {
-    SetBoxSize(_rightTextPanel, width, RIGHT_PANEL_HEIGHT);
+    _rightTextPanel.SetHeight(RIGHT_PANEL_HEIGHT);
     SetRowHeight(RIGHT_PANEL_HEIGHT + TOP_SPACE + BOTTOM_SPACE);
   } else {
     // 42 a line, and one space of 12 however many lines follow.
     const float boxHeight = static_cast<float>(lines) * RIGHT_PANEL_HEIGHT + LINE_ADDITIONAL_SPACE;
-    SetBoxSize(_rightTextPanel, width, boxHeight);
+    _rightTextPanel.SetHeight(boxHeight);
     SetRowHeight(boxHeight + TOP_SPACE);
   }
   for (const ConditionToEvolutionMI& condition : evolution.conditionToEvolutionList)
@@ -174,11 +174,11 @@ void ConditionInfoPanel::SetGenerateToCondition(std::string_view objeName, const
   SetRightPanel(Text("[BULLET]") + std::string(objeName), false);
   SetLeftText(Text("[PATTERN]") + Format("{0}", panelNo));
   AdjustRightTextAlign(TEXT_ALIGN_MIDDLE_LEFT_VALUE);
+  // Only the heights change, as for a growth pattern.
   int lines = 1;
-  const float width = _rightTextPanel.Size().x;
   if (mine.objeConditionToGenerate.value >= 2) {
     SetCondtionType(mine.objeConditionToGenerate);
-    SetBoxSize(_rightTextPanel, width, kGenerationTypeBoxHeight);
+    _rightTextPanel.SetHeight(kGenerationTypeBoxHeight);
     lines = 2;
   }
   if (mine.isBuddyOnly) {
@@ -189,7 +189,7 @@ void ConditionInfoPanel::SetGenerateToCondition(std::string_view objeName, const
     ++lines;
   }
   const float boxHeight = static_cast<float>(lines) * kGenerationLineHeight - LINE_ADDITIONAL_SPACE;
-  SetBoxSize(_rightTextPanel, width, boxHeight);
+  _rightTextPanel.SetHeight(boxHeight);
   SetRowHeight(boxHeight + (lines == 1 ? kOneLineRowExtra : TOP_SPACE));
 }
 

@@ -488,19 +488,22 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
       _avatarGrid->UpdateCurrentDisplayItems();
       co_return {};
     }
-    co_await ReloadSheets(mark);
+    // An entry's claim runs to its end also when the book has closed meanwhile: the marks kept on the device and the
+    // garden's button follow the new sheet records all the same.
+    co_await ReloadSheets(mark, true);
     GardenManager::ActivateHomeTabBadge();
     co_return {};
   }
 
-  // The sheet records anew, and everything that they mark.
-  Observable<Unit> ReloadSheets(std::function<void()> onAnswer = {}) {
+  // The sheet records anew, and everything that they mark; without the book, only what outlives it when asked to.
+  Observable<Unit> ReloadSheets(std::function<void()> onAnswer = {}, bool isMarkedWithoutBook = false) {
     const auto answer = co_await APIConnection::PicturebookGetSheetList();
     if (onAnswer) onAnswer();
-    if (!widget()) co_return {};
+    if (!widget() && !isMarkedWithoutBook) co_return {};
     _userPicturebookSheetList = answer.userPicturebookSheetList;
     RefreshPicturebookSheetBadgePrefs(_userPicturebookSheetList, _currentSheetId);
     GardenManager::ActivatePicturebookButtonBadge();
+    if (!widget()) co_return {};
     ActivateTabBadge();
     ActivateSheetBadge();
     RefreshBonusPanel();
@@ -598,11 +601,16 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
 
   Observable<Unit> ReceiveSheetReward() {
     const auto self = shared_from_this();
+    // The sheet's claim ends with the book.
     const auto answer = co_await APIConnection::PicturebookReceiveSheetReward(
         _currentSheetId, [self, this] { OnReceiveSheetRewardError().Subscribe(); });
+    if (!widget()) co_return {};
     co_await EffectUtil::PlayPicturebookCompleteEffectObservable(UIManager::DialogParent());
+    if (!widget()) co_return {};
     co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
+    if (!widget()) co_return {};
     co_await ReloadSheets();
+    if (!widget()) co_return {};
     GardenManager::ActivateHomeTabBadge();
     co_return {};
   }

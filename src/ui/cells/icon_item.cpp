@@ -109,7 +109,8 @@ IconItem& IconItem::CopyFrom(const IconItem& source) {
 }
 
 void IconItem::SetIconImage(std::string_view address) {
-  _iconImage.SetPicture(AddressableAssetUtil::GetSpriteAddress(address));
+  const std::string found = AddressableAssetUtil::GetSpriteAddress(address);
+  if (!found.empty()) _iconImage.SetPicture(found);
 }
 
 void IconItem::SetIconImage(IconItemType iconItemType, int64_t itemId) {

@@ -25,7 +25,7 @@ class IconItem : public UIScript {
   void SetEmpty();
   IconItem& CopyFrom(const IconItem& source);
 
-  // A picture that does not exist leaves the icon blank, not with that of the entry it showed before.
+  // A picture that does not exist leaves the icon with the one it had.
   void SetIconImage(std::string_view address);
   void SetIconImage(IconItemType iconItemType, int64_t itemId);
   void SetIconImage(ItemType itemType, int64_t itemId);

@@ -54,5 +54,57 @@ TEST_F(ConditionInfoPanelRows, AGenerationPatternIs54ALineLess12) {
   }
 }
 
+// Sized for a text that may wrap or for a free answer, the columns and the text box take the sizes given.
+TEST_F(ConditionInfoPanelRows, TheColumnsAndTheTextBoxTakeTheSizesGiven) {
+  const struct {
+    const char* text;
+    bool isFreeInput;
+    Vec2 left, right, box;
+    float row;
+  } cases[] = {
+      {"short", false, {330, 50}, {400, 42}, {400, 42}, 50},
+      {"a\nb\nc\nlonger than ten", false, {330, 50}, {400, 42}, {400, 168}, 172},
+      {"", true, {300, 50}, {450, 42}, {450, 210}, 214},
+  };
+  for (const auto& c : cases) {
+    const auto panel = Place();
+    if (c.isFreeInput) {
+      panel->ExpandRightPanelFreeInputSize(c.left.x, c.right.x);
+    } else {
+      panel->AdjustRightPanelSizeAndNewLine(c.left.x, c.right.x, 10, c.text);
+    }
+    Advance(0.1);
+    for (const auto& [name, size] : {std::pair{"leftTextPanel", c.left}, std::pair{"rightContentPanel", c.right},
+                                     std::pair{"rightTextPanel", c.box}}) {
+      const Widget part(SceneObject::FindByName(name));
+      EXPECT_FLOAT_EQ(part.Size().x, size.x) << name << " " << c.text;
+      EXPECT_FLOAT_EQ(part.Size().y, size.y) << name << " " << c.text;
+    }
+    EXPECT_FLOAT_EQ(panel->RowHeight(), c.row) << c.text;
+    panel->widget().Destroy();
+    Advance(0.1);
+  }
+}
+
+// The right text stands inset from its box by the four spaces given, and by nothing more.
+TEST_F(ConditionInfoPanelRows, TheRightTextIsInsetFromItsBoxByTheSpacesGiven) {
+  const struct {
+    float left, right, top, bottom;
+  } cases[] = {{0, 0, 0, 0}, {48, 0, -5, 2}, {10, 20, 3, 4}};
+  const auto panel = Place();
+  panel->AdjustRightPanelSizeAndNewLine(330, 400, 10, "a\nb\nc\nlonger than ten");
+  Advance(0.1);
+  const Widget box(SceneObject::FindByName("rightTextPanel"));
+  const Widget text(SceneObject::FindByName("rightText"));
+  for (const auto& [left, right, top, bottom] : cases) {
+    panel->AdjustRightTextSpace(left, right, top, bottom);
+    Advance(0.1);
+    EXPECT_FLOAT_EQ(text.GetFloat("x"), left) << left;
+    EXPECT_FLOAT_EQ(text.GetFloat("y"), top) << top;
+    EXPECT_FLOAT_EQ(text.Size().x, box.Size().x - left - right) << right;
+    EXPECT_FLOAT_EQ(text.Size().y, box.Size().y - top - bottom) << bottom;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -412,8 +412,6 @@ class DebugSimpleHackAccountDialogUIScript
     if (const std::optional<DateTime> birthday = BirthdayToRegister(_option.birthday)) {
       co_await APIConnection::TutorialRegisterBirthday(*birthday);
     }
-    // The emptied user data is filled whole again, as the later steps read it.
-    co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
     co_return {};
   }
 
