@@ -49,8 +49,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
     _draw.SetCoaxes(param().userCoaxList);
     const bool hasRevivalTab = ConditionUtil::ValidateUserCondition(ConstGacha::ActiveGachaRevivalTabConditionId());
     if (kRevivalTabPosition < std::ssize(_tabList)) _tabList[kRevivalTabPosition].SetActive(hasRevivalTab);
-    // The tabs share the bar's width: three are as wide together as four.
-    _tabBarRT.SetSize({kTabBarWidth, kTabHeight});
+    // Three tabs are each as wide as a third of what four tabs span together.
+    _tabBarRT.Set("tabWidth", hasRevivalTab ? kFourTabsWidth : kThreeTabsWidth);
     SoundManager::SubBgm().Play("Sound/BGM/GachaBGM", 1.0f, SUB_BGM_FADE_TIME);
     widget().BringToFront();
 
@@ -98,7 +98,8 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
   }
 
  private:
-  static constexpr float kTabBarWidth = 1040, kTabHeight = 92;
+  // The width of one tab.
+  static constexpr float kFourTabsWidth = 245.5f, kThreeTabsWidth = 327.33334f;
 
   void BindTaps() {
     for (const Button& button : _footerDummyButtonList) {

@@ -43,25 +43,58 @@ FullScreen {
             width: window.width - 40
             height: 96
 
+            // Every tab is `tabWidth` wide, which the window sets by how many tabs are shown: three wider ones span
+            // what four do, and the bar, sized to its tabs, stands in the middle of the header.
             Item {
+                id: tabBarRT
+
                 objectName: "tabBarRT"
-                width: 1040
+
+                property real tabWidth: 245.5
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: tabBar.fittedWidth
                 height: 92
 
                 TabBar {
+                    id: tabBar
+
                     anchors.fill: parent
 
-                    Tab { objectName: "tab"; value: 0; isOn: true; key: "[GACHA_TAB_AVATAR]"; Badge { visible: false } }
+                    Tab {
+                        objectName: "tab"
+                        value: 0
+                        isOn: true
+                        key: "[GACHA_TAB_AVATAR]"
+                        Layout.preferredWidth: tabBarRT.tabWidth
+
+                        Badge { visible: false }
+                    }
                     Tab {
                         objectName: "tab"
                         value: 1
                         key: "[GACHA_TAB_OBJE]"
+                        Layout.preferredWidth: tabBarRT.tabWidth
 
                         Badge { visible: false }
                         Item { objectName: "objeTab"; property string tag: "gachaUIScriptObjeTab"; anchors.fill: parent; Lock {} }
                     }
-                    Tab { objectName: "tab"; value: 2; key: "[GACHA_TAB_VIP]"; Badge { visible: false } }
-                    Tab { objectName: "tab"; value: 3; key: "[GACHA_TAB_REVIVAL]"; Badge { visible: false } }
+                    Tab {
+                        objectName: "tab"
+                        value: 2
+                        key: "[GACHA_TAB_VIP]"
+                        Layout.preferredWidth: tabBarRT.tabWidth
+
+                        Badge { visible: false }
+                    }
+                    Tab {
+                        objectName: "tab"
+                        value: 3
+                        key: "[GACHA_TAB_REVIVAL]"
+                        Layout.preferredWidth: tabBarRT.tabWidth
+
+                        Badge { visible: false }
+                    }
                 }
             }
         }

@@ -193,23 +193,38 @@ TEST_F(GachaWindow, ATabClicksOnceAndATapBesideTheFrameIsATapOnTheFootersFirstBu
   EXPECT_EQ(answers->front().selectedTabValue, 1);
 }
 
-// The tabs share the bar: without the revival tab the three others are wider, and together as wide as four.
-TEST_F(GachaWindow, ThreeTabsFillTheBarAsFourDo) {
-  for (const bool hasRevivalTab : {true, false}) {
+// Without the revival tab the three others are wider, each a third of what four span; the bar, sized to its tabs,
+// stands in the middle of the header either way.
+TEST_F(GachaWindow, ThreeTabsAreWiderToSpanWhatFourDo) {
+  const struct {
+    bool hasRevivalTab;
+    size_t tabs;
+    float tabWidth;
+  } kCases[] = {{true, 4, 245.5f}, {false, 3, 327.33334f}};
+  std::vector<float> spans;
+  for (const auto& [hasRevivalTab, count, tabWidth] : kCases) {
     // The tab's condition asks for a partner, whom this player has not.
     MasterRecord::SetMasterOf<ConditionMB>(
         {{.id = ConstGacha::ActiveGachaRevivalTabConditionId(), .hasPair = !hasRevivalTab}});
     Open();
     const auto tabs = Look("gacha_window/tab");
-    ASSERT_EQ(tabs.size(), hasRevivalTab ? 4 : 3);
+    ASSERT_EQ(tabs.size(), count);
+    for (const auto& tab : tabs) EXPECT_NEAR(tab.rect.width, tabWidth, 1) << count << " tabs";
     const auto header = Look("gacha_window/headerPanel");
+    const auto bar = Look("gacha_window/tabBarRT");
     ASSERT_EQ(header.size(), 1);
-    const float span = tabs.back().rect.x + tabs.back().rect.width - tabs.front().rect.x;
-    EXPECT_NEAR(span, header.front().rect.width - 16, 2) << tabs.size() << " tabs";
+    ASSERT_EQ(bar.size(), 1);
+    const float left = bar.front().rect.x - header.front().rect.x;
+    const float right = header.front().rect.x + header.front().rect.width - bar.front().rect.x - bar.front().rect.width;
+    EXPECT_NEAR(left, right, 1) << count << " tabs: the bar is off the header's middle";
+    EXPECT_GE(left, 0) << count << " tabs: the bar is wider than the header";
+    spans.push_back(tabs.back().rect.x + tabs.back().rect.width - tabs.front().rect.x);
     Shot(hasRevivalTab ? "gacha_four_tabs" : "gacha_three_tabs");
     UIManager::CloseAllWindow(true, WindowAnimationType::None);
     Advance(0.5);
   }
+  // Only the gap between two tabs more tells them apart.
+  EXPECT_NEAR(spans[0], spans[1], 6);
 }
 
 TEST_F(GachaWindow, FitsInFourLanguages) {

@@ -10,6 +10,8 @@ Well {
     property var keys: []
     property string tone: "leaf"
     readonly property Item current: Array.from(row.children).find(tab => tab.isOn && tab.visible) ?? null
+    // The width that holds the shown tabs at their preferred widths, for a bar sized to its tabs.
+    readonly property real fittedWidth: row.implicitWidth + row.anchors.leftMargin + row.anchors.rightMargin
 
     implicitHeight: 96
     radius: height / 2
