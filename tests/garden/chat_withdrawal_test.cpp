@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "features/chat/chat_window.h"
+#include "platform/device/settings_store.h"
 #include "prefs/develop.h"
 #include "prefs/matching.h"
 #include "records/qen_env.h"
@@ -61,6 +62,9 @@ TEST_F(ChatWithdrawal, TheFirstPartingEndsTheQuestionsStackedBeneathIt) {
   EXPECT_FALSE(LocalPrefsUtil::Matching::ChatRestrictionAppliedUserIdList.Contains(partnerId));
   EXPECT_EQ(LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(partnerId).Get(),
             QenEnv::Epoch());
+  EXPECT_FALSE(Device::Settings().HasKey(
+      LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(partnerId).Name()))
+      << "the exemption is deleted, not set to the date that stands for none";
 }
 
 }  // namespace

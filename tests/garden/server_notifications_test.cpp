@@ -9,6 +9,7 @@
 #include "master/constants/const_manager.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "platform/device/settings_store.h"
 #include "prefs/badge.h"
 #include "prefs/config.h"
 #include "prefs/icon_badge.h"
@@ -89,6 +90,16 @@ TEST_F(ServerNotifications, AShadowbannedMatchExemptsFromThePenaltyOnceAtATime) 
   exemption.Set(kNow.AddMinutes(-5));
   NotificationManager::ExecuteNotificate(NoticeOf(Event::MatchedWithShadowbannedUser));
   EXPECT_EQ(exemption.Get(), kNow.AddMinutes(60));
+}
+
+// The exemption is taken out of the store, not overwritten with the date that stands for none.
+TEST_F(ServerNotifications, ACanceledShadowbanDeletesTheExemption) {
+  const LocalPrefsUtil::DateKey exemption =
+      LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(kPartner);
+  exemption.Set(kNow.AddMinutes(30));
+  NotificationManager::ExecuteNotificate(NoticeOf(Event::ShadowBanCanceled));
+  EXPECT_FALSE(Device::Settings().HasKey("matching/shadowbanWithdrawConfirmIgnorePenaltyExpireDate_41"));
+  EXPECT_EQ(exemption.Get(), QenEnv::Epoch());
 }
 
 TEST_F(ServerNotifications, AChatLineBadgesTheChatTabOnlyWhenItIsNewerThanWhatWasSeen) {

@@ -80,7 +80,7 @@ Observable<Unit> ChatWithdrawal::RunShort(WithdrawType type, int flow) {
   _current = Choice{.isIgnorePenalty = true};
   co_await Execute(flow);
   // The window and its subscriptions are gone by now; what the device keeps of the partner still goes.
-  LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(partner).Clear();
+  LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(partner).Delete();
   LocalPrefsUtil::Matching::ChatRestrictionAppliedUserIdList.Remove(partner);
   co_return {};
 }

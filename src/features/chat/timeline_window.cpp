@@ -330,7 +330,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     if (expire.Get() > QenEnv::Now()) {
       isShadowBan = !LocalPrefsUtil::Matching::ShadowbanWithdrawConfirmDialogSkipUserGardenIdList.Contains(garden.id);
     } else {
-      expire.Clear();
+      expire.Delete();
     }
     const auto user = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partner);
     if (user && user->userDetail && !ChatUtil::IsChatRestriction(*user->userDetail)) {

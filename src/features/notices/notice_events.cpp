@@ -166,7 +166,7 @@ void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
     case Event::ShadowBannedFromAIJudge:
     case Event::ShadowBannedFromAdmin: return StoreParting(Stored::ShadowbanIdList, userNotification);
     case Event::MatchedWithShadowbannedUser: return ExemptFromWithdrawPenalty(value);
-    case Event::ShadowBanCanceled: return Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(value).Clear();
+    case Event::ShadowBanCanceled: return Matching::ShadowbanWithdrawConfirmIgnorePenaltyExpireDate(value).Delete();
     case Event::MatchedWithChatRestrictionAppliedUser: return RestrictChat(value);
     case Event::ChatRestrictionCanceled:
       Matching::ChatRestrictionAppliedUserIdList.Remove(value);
