@@ -7,6 +7,8 @@
 #include "master/tables/campaign.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -78,6 +80,29 @@ TEST_F(AchievementPackQuest, CompletedQuestsComeFirstAndAReceivedOneMovesToTheEn
   EXPECT_TRUE(isClosed);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[1].result, AchievementPackQuestDialogResultType::No);
+}
+
+// Each answer is logged as it is given: a receipt at the tap, the close once the dialog has left the screen.
+TEST_F(AchievementPackQuest, EachAnswerIsLoggedAsItIsGiven) {
+  const AchievementPackMB& pack = *GetMasterOf<AchievementPackMB>().Get(1);
+  std::vector<std::string> events;
+  const ScopedLogSink sink{[&](LogLevel, std::string_view line) {
+    if (line != "Receive" && line != "Close") return;
+    const bool isOpen = UIManager::IsCurrentDialog("AchievementPackQuestDialogUIScript");
+    events.push_back(std::string(line) + (isOpen ? " logged while open" : " logged"));
+  }};
+  AchievementPackQuestDialogFactory::Create(
+      {.achievementPack = &pack, .userAchievementPackQuestList = {Quest(11, 1, 1, true, false)}})
+      .Subscribe([&](const AchievementPackQuestDialogResponse& answer) {
+        events.push_back(answer.result == AchievementPackQuestDialogResultType::Receive ? "Receive answered"
+                                                                                        : "Close answered");
+      });
+  Advance(0.5);
+  Tap("button", "=" + TitleOf(1));
+  Tap("achievement_pack_quest_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_EQ(events, (std::vector<std::string>{"Receive logged while open", "Receive answered", "Close logged",
+                                              "Close answered"}));
 }
 
 TEST_F(AchievementPackQuest, APackWithoutRecordsShowsNoRows) {

@@ -36,15 +36,21 @@ class AchievementPackQuestDialogUIScript
   void Init() override {
     _pack = param().achievementPack;
     _titleText.SetText(_pack->title());
-    OnTapOnce(_closeButton, [this] {
-      Log("Close");
-      CloseAndAnswer({.result = AchievementPackQuestDialogResultType::No});
-    });
+    OnTapOnce(_closeButton, [this] { return CloseLogAndAnswer(); });
     SetBannerImage(_pack->id);
     RenewUserQuest(param().userAchievementPackQuestList);
   }
 
  private:
+  // The close is logged as it is answered, once the dialog has gone.
+  Observable<Unit> CloseLogAndAnswer() {
+    const auto self = shared_from_this();
+    co_await CloseObservable();
+    Log("Close");
+    Answer({.result = AchievementPackQuestDialogResultType::No});
+    co_return {};
+  }
+
   void SetBannerImage(int64_t packId) const {
     const std::string address =
         AddressableAssetUtil::GetSpriteAddress(Format("Image/Banner/AchievementPack/{0}", packId));
