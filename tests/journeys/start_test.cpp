@@ -29,12 +29,24 @@ TEST(Start, ANewcomerRegistersAndComesBackToTheSameGarden) {
   mio.Shot("start_garden");
   const int64_t userId = mio.UserData().user->id;
   EXPECT_EQ(server.UserData(userId).userDetail->name, "Mio");
+  // The texts that the app ships speak the player's language: neither the way in of a newcomer nor that of a player
+  // who returns asks the server for its texts.
+  const auto textTablesAskedFor = [&server] {
+    std::vector<std::string> paths;
+    for (const LoggedRequest& request : server.Requests("contents/text-resource-data")) paths.push_back(request.path);
+    return paths;
+  };
+  EXPECT_THAT(textTablesAskedFor(), testing::IsEmpty());
 
   server.ClearRequests();
   mio.Restart();
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().user->id, userId);
   EXPECT_THAT(server.Requests("init/user"), testing::IsEmpty());
+  EXPECT_THAT(textTablesAskedFor(), testing::IsEmpty());
+  // A player who was never banned has no ban to lift, and the settings keep no word of one.
+  mio.SaveSettings();
+  EXPECT_THAT(ReadFile(mio.profileFolder() + "/preferences.json"), testing::Not(testing::HasSubstr("accountBanned")));
   // The sign-in's first request, sent as the app starts, reaches the server once and in the title's language.
   const auto endpoints = server.Requests("endpoint");
   ASSERT_THAT(endpoints, testing::SizeIs(1));
