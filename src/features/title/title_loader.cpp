@@ -214,12 +214,6 @@ class TitleScript : public UIScript {
 
 }  // namespace
 
-void TitleLoader::SignInAhead() {
-  // No user data is held yet, so the request speaks the title's temporary language, which the title then keeps.
-  LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetTitleLanguage());
-  APIConnection::RequestEndPointAhead();
-}
-
 Observable<Unit> TitleLoader::Activate(SceneParameters) {
   UIManager::WindowParent().DestroyChildren();
   UIManager::DestroyLoadingProgressBar();
