@@ -29,13 +29,25 @@ TEST(Start, ANewcomerRegistersAndComesBackToTheSameGarden) {
   mio.Shot("start_garden");
   const int64_t userId = mio.UserData().user->id;
   EXPECT_EQ(server.UserData(userId).userDetail->name, "Mio");
+  // The texts that the app ships speak the player's language: neither the way in of a newcomer nor that of a player
+  // who returns asks the server for its texts.
+  const auto textTablesAskedFor = [&server] {
+    std::vector<std::string> paths;
+    for (const LoggedRequest& request : server.Requests("contents/text-resource-data")) paths.push_back(request.path);
+    return paths;
+  };
+  EXPECT_THAT(textTablesAskedFor(), testing::IsEmpty());
 
   server.ClearRequests();
   mio.Restart();
   EnterGarden(mio);
   EXPECT_EQ(mio.UserData().user->id, userId);
   EXPECT_THAT(server.Requests("init/user"), testing::IsEmpty());
-  // The sign-in's first request, sent as the app starts, reaches the server once and in the title's language.
+  EXPECT_THAT(textTablesAskedFor(), testing::IsEmpty());
+  // A player who was never banned has no ban to lift, and the settings keep no word of one.
+  mio.SaveSettings();
+  EXPECT_THAT(ReadFile(mio.profileFolder() + "/preferences.json"), testing::Not(testing::HasSubstr("accountBanned")));
+  // The sign-in's first request reaches the server once and in the title's language.
   const auto endpoints = server.Requests("endpoint");
   ASSERT_THAT(endpoints, testing::SizeIs(1));
   EXPECT_EQ(endpoints[0].headers.at("in-app-language"), "CanadianEnglish");
@@ -408,6 +420,13 @@ TEST(Start, TheWayInLogsItsStepsInOrderAndKeepsTheScreenAwakeWhileItDownloads) {
     const size_t found = log.find(line, at);
     ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << log.substr(at, 200);
     at = found;
+  }
+  // The server hears of the app only once the title is up and the analytics and the push service have started.
+  const size_t firstCall = log.find("【API】：");
+  ASSERT_NE(firstCall, std::string::npos);
+  for (const std::string_view before :
+       {"PreloadScene: Garden", "The analytics service has started.", "GetTokenAsync completed"}) {
+    EXPECT_LT(log.find(before), firstCall) << before;
   }
   // The registration tells the device's time, and the same time with its zone's offset.
   const std::regex device(

@@ -126,7 +126,7 @@ class TitleScript : public UIScript {
     Mark("[1]APIConnection.GetUserInfo");
     if (data.user.value().dateSwitchReferenceMinute > 0) VelmoraLogger::SetLogOutBitToDebug();
     Mark("[2]APIConnection.GetUserInfo");
-    LocalPrefsUtil::System::AccountBanned.Set(false);
+    if (LocalPrefsUtil::System::AccountBanned.Get()) LocalPrefsUtil::System::AccountBanned.Set(false);
     Mark("[3]APIConnection.GetUserInfo");
     LocalPrefsUtil::StackableDialog::NeedRestart.Set(false);
     Mark("[4]APIConnection.GetUserInfo");
@@ -140,7 +140,6 @@ class TitleScript : public UIScript {
       co_return {};
     }
     Mark("[6-2]APIConnection.GetUserInfo");
-    co_await LocaledTextResource::InitObservable();
     Mark("[6-3]APIConnection.GetUserInfo");
     if (LocalPrefsUtil::System::TermsOfUseAgreement.Get() > 0) Mark("[6-4]APIConnection.GetUserInfo");
     co_await SignIn::AcceptTermsIfNeededObservable();
@@ -163,7 +162,6 @@ class TitleScript : public UIScript {
         co_await SignIn::RegisterObservable(*newcomer, [menu = _interactiveObjects] { menu.SetActive(true); }).Maybe();
     if (!registered) ShowNewcomerButtons();
     if (!registered.value_or(false)) co_return {};
-    co_await LocaledTextResource::InitObservable();
     ExecuteInitializer({.onCompletedInitMasterAction = [cover = _dummyCanvas] {
       if (ConditionUtil::ValidateUserCondition(ConstLoading::ConceptConditionId()))
         cover->ShowConceptEffectObservable().Subscribe();
@@ -215,12 +213,6 @@ class TitleScript : public UIScript {
 };
 
 }  // namespace
-
-void TitleLoader::SignInAhead() {
-  // No user data is held yet, so the request speaks the title's temporary language, which the title then keeps.
-  LanguageUtil::SetTempInAppLanguage(LanguageUtil::GetTitleLanguage());
-  APIConnection::RequestEndPointAhead();
-}
 
 Observable<Unit> TitleLoader::Activate(SceneParameters) {
   UIManager::WindowParent().DestroyChildren();

@@ -11,10 +11,6 @@ class TitleLoader : public ISceneLoadable {
   // The menu that a player who has not registered is shown.
   static constexpr std::string_view kMenuName = "interactiveObjects";
 
-  // At the start, before the title is loaded: the sign-in's first request goes out in the language that the title will
-  // speak, so that its answer waits for the sign-in while the title is built rather than the sign-in for the answer.
-  static void SignInAhead();
-
   Observable<Unit> Activate(SceneParameters parameters) override;
   Observable<Unit> Deactivate() override;
   void OnLoadComplete() override;

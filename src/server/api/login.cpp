@@ -26,8 +26,6 @@ RequestOptions EndPointOptions(bool retry) {
 
 void ConnectAhead() { Http::Preconnect(ServerConfig::GetApiUrl(EnvironmentTarget::Production), HttpTrust::Verifier); }
 
-void RequestEndPointAhead() { SendAhead(EndpointApiRequest{}, EndPointOptions(true)); }
-
 Observable<EndpointApiResponse> RequestEndPoint(bool retry) {
   ServerConfig::Locations& locations = ServerConfig::Current();
   if (const std::optional<ApiEndPointConfig> stored = INIData::StoredApi()) {

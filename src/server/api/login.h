@@ -14,9 +14,6 @@ void ConnectAhead();
 // Asks the production base where everything lies, and puts the answer in ServerConfig.
 Observable<EndpointApiResponse> RequestEndPoint(bool retry = true);
 
-// Sends the request of RequestEndPoint now, for its next call to take the answer.
-void RequestEndPointAhead();
-
 Observable<CreateUserApiResponse> RequestUserCreation(std::vector<uint8_t> clientKey, std::string uuid);
 Observable<NewSessionApiResponse> RequestNewSession(std::vector<uint8_t> clientKey, int64_t userId,
                                                     std::vector<ClientLog> logList, ApiErrorHandler errorHandler,

@@ -1,6 +1,5 @@
 #include "shell/app/app.h"
 
-#include "features/title/title_loader.h"
 #include "master/master_record.h"
 #include "platform/graphics/pictures.h"
 #include "platform/ui/canvas.h"
@@ -25,9 +24,6 @@ void StartApp() {
   WireScenes();
   SceneLoader::PreloadScene(SceneType::Title);
   WireServerConnection();
-  // The sign-in's first request goes out on the connection opened first, for its answer to come while the title waits
-  // for its templates and is built: a request made now leaves once this thread is free, before the title is built.
-  TitleLoader::SignInAhead();
   Canvas::ReadFontsAhead();
   LocaledTextResource::ReadAhead();
   RulesHooks().hasPicture = Pictures::Exists;
