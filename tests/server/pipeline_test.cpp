@@ -497,5 +497,26 @@ TEST_F(Pipeline, TheUserDataTellsItsStepsAndThoseOfTheCalendarBadgesRefresh) {
                                   "[19]RefreshBadgePrefs"));
 }
 
+// The user data is fetched behind the garden without the loading view, unless the caller asks for it.
+TEST_F(Pipeline, TheUserDataShowsTheLoadingViewOnlyWhenAsked) {
+  const struct {
+    GetUserInfoOptions options;
+    bool showsLoadingView;
+  } cases[] = {
+      {{}, false},
+      {{.displayLoadingView = false}, false},
+      {{.displayLoadingView = true}, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(&row - cases);
+    server.Expect("user/data/", {.kind = Reply::Kind::Stall});
+    const Subscription stalled = GetUserInfo(row.options).Subscribe();
+    RunUntil([&] { return !server.TakePaths().empty(); });
+    EXPECT_EQ(loadingView.IsHeld(), row.showsLoadingView);
+    stalled.Dispose();
+    EXPECT_FALSE(loadingView.IsHeld());
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -100,7 +100,7 @@ Observable<Unit> CoupleOfferPanel::Accept(UserCoupleOfferInfo offer, std::string
   const auto accepted = co_await APIConnection::CoupleAccept(offer.shareUserId, *reply.message, _onErrorAction);
   sent.Remove(offer.shareUserId);
   WaitingCoupleOffer::Note(offer.shareUserId, false);
-  co_await APIConnection::GetUserInfo();
+  co_await APIConnection::GetUserInfo({.displayLoadingView = true});
   CalendarEventUtil::RefreshBadgePrefs();
   GardenManager::ActivateCalendarEventButtonBadge();
   Milestones::EstablishCouple();

@@ -70,7 +70,8 @@ void UpdateTimeline(const UserNotificationInfo& notification) {
 Observable<Unit> RefreshUserData() {
   const bool isShownDirectly = SceneLoader::activateSceneType() == SceneType::Garden &&
                                !StackableDialogManager::IsCalling() && !TutorialManager::isPlayingTutorial();
-  const auto response = co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = isShownDirectly});
+  const auto response = co_await APIConnection::GetUserInfo(
+      {.displayLoadingView = true, .isSkipLoginBonusStackableDialog = isShownDirectly});
   if (!isShownDirectly) {
     VelmoraStackableDialogManager::RestackLoginBonus();
     co_return {};

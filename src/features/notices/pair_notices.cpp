@@ -244,7 +244,7 @@ Observable<Unit> PlayCoupleEffect(int64_t partner, Effect effect) {
 }
 
 Observable<Unit> BecomeCouple() {
-  co_await APIConnection::GetUserInfo();
+  co_await APIConnection::GetUserInfo({.displayLoadingView = true});
   RefreshPartners();
   RefreshCalendarBadge();
   GardenManager::ShowOffArrowButton();

@@ -8,7 +8,7 @@
 namespace velmora::APIConnection {
 
 struct GetUserInfoOptions {
-  bool displayLoadingView = true;
+  bool displayLoadingView = false;
   bool isSkipLoginBonusStackableDialog = false;
   ApiErrorAction onErrorAction;
   // Is given a label for each step that was reached.

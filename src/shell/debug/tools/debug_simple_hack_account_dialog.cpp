@@ -401,7 +401,7 @@ class DebugSimpleHackAccountDialogUIScript
     if (path == HackAccountType::Select) {
       const TutorialGetApiResponse tutorial = co_await APIConnection::TutorialGet();
       StoreTutorialProgress(TakenOverTutorialProgress(tutorial.tutorialInfo, tutorialPlayType));
-      co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
+      co_await APIConnection::GetUserInfo({.displayLoadingView = true, .isSkipLoginBonusStackableDialog = false});
       co_await Delay(0.5);
       co_return {};
     }

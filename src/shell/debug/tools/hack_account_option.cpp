@@ -351,7 +351,7 @@ Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
   ApplicationContext::SetSessionToken(session.sessionToken);
   ApplicationContext::SetSessionUserId(userId);
   ApplicationContext::SetUserId(userId);
-  co_await APIConnection::GetUserInfo({.isSkipLoginBonusStackableDialog = false});
+  co_await APIConnection::GetUserInfo({.displayLoadingView = true, .isSkipLoginBonusStackableDialog = false});
   const std::optional<UserDetailInfo>& detail = ApplicationContext::UserData().userDetail;
   const int32_t tutorialPlayType = detail ? detail->tutorialPlayType : 0;
   ApplicationContext::ClearUserData();
