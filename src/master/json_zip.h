@@ -20,10 +20,10 @@ struct MasterContentContainer {
 
 namespace JsonZipUtil {
 
-// Reads gzip, or bzip2 where the data says so. Throws CompressionError or JsonError.
+// Reads gzip, the only form the master store keeps; anything else is refused. Throws CompressionError or JsonError.
 template <class T>
 T ReadObject(std::string_view bytes) {
-  return FromJson<T>(bytes.starts_with("BZh") ? Bzip2Decompress(bytes) : GzipDecompress(bytes));
+  return FromJson<T>(GzipDecompress(bytes));
 }
 
 // The same on another thread, for data too large to unpack in a frame: emits the record once, on the main thread, and

@@ -471,7 +471,7 @@ TEST_P(AccountOnAFailingServer, StaysUsableAndEndsDoneOnce) {
     const auto remove = [&] {
       mio.Tap("accountDeleteButton");
       mio.Tap("[YES]");
-      mio.Tap("=時間がなくなった");
+      mio.Tap("~no longer");
       mio.Tap("account_delete_reason_selection_dialog/okButton");
       mio.Tap("[YES]");
     };

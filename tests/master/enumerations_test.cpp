@@ -10,6 +10,7 @@
 #include "master/enums/user_extends.h"
 #include "master/language.h"
 #include "tests/support/log_sink.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -39,9 +40,20 @@ TEST(Enumerations, EveryDisplayNameHasAShippedText) {
   EXPECT_EQ(CountNamed(SkillParameterTypeExtends::Name), 14);
   EXPECT_EQ(CountNamed(ConfirmedMachFertilizerUseTypeExtends::Description), 11);
   EXPECT_EQ(CountNamed(GenderTypeExtends::Name), 4);
-  EXPECT_EQ(CountNamed(InAppLanguageExtends::Name), 5);
+  for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish, InAppLanguage::Korean,
+                                       InAppLanguage::TraditionalChinese}) {
+    EXPECT_NE(InAppLanguageExtends::Name(language), "") << EnumName(language);
+  }
   EXPECT_EQ(CountNamed(QualityTypeExtends::Name), 6);
   EXPECT_EQ(Name(PropertyType::Clover), "[PROPERTY_TYPE_NAME_CLOVER]");
+}
+
+// None has no display name of its own and is exchanged by its member name: no text has that key, so the name stands
+// and the missing key is logged as an error, as for any other word without a text.
+TEST(Enumerations, ALanguageWithoutADisplayNameIsExchangedByItsMemberName) {
+  AllowError("Key not found:None");
+  EXPECT_EQ(InAppLanguageExtends::Name(InAppLanguage::None), "None");
+  EXPECT_EQ(TimesErrorsWereAllowed()["Key not found:None"], 1);
 }
 
 TEST(Enumerations, DropsAndEmblemsMapBothWays) {

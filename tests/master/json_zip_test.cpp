@@ -9,23 +9,23 @@
 namespace velmora {
 namespace {
 
-TEST(JsonZip, ReadsARecordPackedEitherWayAndRefusesATruncatedOne) {
+// Master tables and their catalogue are gzip only: the same record packed with bzip2 is refused, as is plain text.
+TEST(JsonZip, ReadsAGzipRecordAndRefusesATruncatedOrOtherwisePackedOne) {
   const MasterContentContainer<ConstMB> table{.Name = "定数 ☘",
                                               .BookList = {{.id = 1, .name = "Größe", .value = "🌱"}}};
   const std::string json = ToJson(table);
-  for (const auto pack : {&Bzip2Compress, &GzipCompress}) {
-    const std::string packed = pack(json);
-    EXPECT_EQ(ToJson(JsonZipUtil::ReadObject<MasterContentContainer<ConstMB>>(packed)), json);
-    EXPECT_THROW(JsonZipUtil::ReadObject<MasterContentContainer<ConstMB>>(packed.substr(0, packed.size() - 4)),
-                 CompressionError);
+  const std::string packed = GzipCompress(json);
+  EXPECT_EQ(ToJson(JsonZipUtil::ReadObject<MasterContentContainer<ConstMB>>(packed)), json);
+  for (const std::string& refused : {packed.substr(0, packed.size() - 4), Bzip2Compress(json), json}) {
+    EXPECT_THROW(JsonZipUtil::ReadObject<MasterContentContainer<ConstMB>>(refused), CompressionError);
   }
-  EXPECT_THROW(JsonZipUtil::ReadObject<MasterContentContainer<ConstMB>>(Bzip2Compress("{\"BookList\": 3}")), JsonError);
+  EXPECT_THROW(JsonZipUtil::ReadObject<MasterContentContainer<ConstMB>>(GzipCompress("{\"BookList\": 3}")), JsonError);
 }
 
 // Unpacked on another thread, the record comes once, on the main thread, and so does a failure.
 TEST(JsonZip, ReadsOnAnotherThreadAndAnswersOnceOnTheMainThread) {
   const MasterContentContainer<ConstMB> table{.Name = "定数", .BookList = {{.id = 2, .value = "🌷"}}};
-  const std::string packed = Bzip2Compress(ToJson(table));
+  const std::string packed = GzipCompress(ToJson(table));
   std::vector<std::string> events;
   const std::thread::id mainThread = std::this_thread::get_id();
   const auto record = [&](std::string_view name) {

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/json.h"
 #include "features/account/account_delete_reason_selection_dialog.h"
 #include "features/account/age_verification_util.h"
 #include "features/account/birthday_dialog.h"
@@ -274,6 +275,21 @@ TEST_F(AccountDialogs, TheRegistrationNeedsANameAndTheBoxesButNoGender) {
     UIManager::CloseDialog(true);
     Advance(0.4);
   }
+}
+
+// A reason has one column only: a table that carries language columns beside it still shows that one, in every
+// language.
+TEST_F(AccountDialogs, LeavingReasonsShowTheirOneColumnInEveryLanguage) {
+  MasterRecord::SetMasterOf(FromJson<std::vector<AccountDeleteReasonMB>>(
+      R"([{"id": 7, "name": "Moving abroad", "nameJAJP": "引っ越し", "nameENCA": "Relocating",
+           "nameKOKR": "이사", "nameZHTW": "搬家"}])"));
+  InEachLanguage([&](InAppLanguage) {
+    AccountDeleteReasonSelectionDialogFactory::Create({}).Subscribe();
+    Advance(0.4);
+    EXPECT_TRUE(Sees("account_delete_reason_selection_dialog/=Moving abroad"));
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  });
 }
 
 TEST_F(AccountDialogs, LeavingTakesExactlyOneReason) {

@@ -16,7 +16,7 @@ class AccountDeleteReasonSelectionDialogUIScript
     _okButton.SetInteractable(false);
     for (const AccountDeleteReasonMB& reason : GetMasterOf<AccountDeleteReasonMB>().GetAll()) {
       const Toggle row(widget().InstantiateProperty("reasonRow", _reasons));
-      row.SetText(reason.name());
+      row.SetText(reason.name);
       OnToggle(row, [this, id = reason.id](bool isOn) {
         if (isOn || _selectedId == id) _selectedId = isOn ? id : 0;
         _okButton.SetInteractable(_selectedId != 0);

@@ -1,5 +1,6 @@
 #include "master/enums/user_extends.h"
 
+#include "base/enum.h"
 #include "master/const_text_adapter.h"
 
 namespace velmora {
@@ -10,7 +11,8 @@ std::string GenderTypeExtends::Name(GenderType gender) {
 }
 
 std::string InAppLanguageExtends::Name(InAppLanguage language) {
-  if (language == InAppLanguage::None) return "None";
+  // A member without a display name of its own is exchanged by its member name.
+  if (language == InAppLanguage::None) return ConstTextAdapter::Exchange(EnumName(language));
   return ConstTextAdapter::ExchangeNth(language, {"日本語", "英語(カナダ)", "韓国語", "中国語(繁体字)"});
 }
 

@@ -14,7 +14,8 @@ struct AccountDeleteReasonMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/accountDeleteReason"};
 
   int64_t id = 0;
-  LocalizedText name;
+  // A single column, shown as it stands in every language.
+  std::string name;
   VELMORA_FIELDS(id, name)
 };
 
