@@ -6,15 +6,14 @@ import Velmora
 Item {
     id: row
 
-    width: 780
+    // The banners are drawn 384 by 183; the ring takes 10 on each side.
+    width: 404
     height: 203
 
     Item {
         id: frame
 
-        anchors.centerIn: parent
-        width: banner.implicitWidth > 0 ? banner.implicitWidth + 20 : 404
-        height: banner.implicitHeight > 0 ? banner.implicitHeight + 20 : 203
+        anchors.fill: parent
 
         ToggleArea { id: toggle; objectName: "bannerToggle"; anchors.fill: parent; group: row.parent }
         Picture { id: banner; objectName: "bannerImage"; anchors.centerIn: parent }
