@@ -61,6 +61,11 @@ TEST_F(CoaxJourney, AWishSentFromTheChatIsStoredForThePartnerAndShownInTheChat) 
   mio.WaitFor("coax_send_dialog");
   mio.Advance(1);
   mio.Shot("coax_send");
+  // Each box's banner stands at its own size, as it is drawn.
+  const auto banners = mio.Look("coax_send_avatar_equipment_scroll_item/bannerImage");
+  ASSERT_FALSE(banners.empty());
+  EXPECT_FLOAT_EQ(banners[0].rect.width, 384);
+  EXPECT_FLOAT_EQ(banners[0].rect.height, 183);
   mio.Tap("avatar_parts_icon_item/iconButton");
   mio.WaitFor("coax_send_confirm_dialog");
   mio.Shot("coax_send_confirm");

@@ -203,7 +203,7 @@ TEST_F(AccountDialogs, TheBirthdayPickersNameTheirUnitsAndOpenOnTheChosenNumber)
 }
 
 // The registration form and the terms stand in frames as tall as the edition and its unmarried box ask.
-TEST_F(AccountDialogs, TheRegistrationAndTheTermsAreAsTallAsTheirEdition) {
+TEST_F(AccountDialogs, TheRegistrationTheTermsAndTheBirthdayAreAsTallAsTheirEdition) {
   struct Case {
     const char* dialog;
     bool isJapaneseVersion;
@@ -213,6 +213,7 @@ TEST_F(AccountDialogs, TheRegistrationAndTheTermsAreAsTallAsTheirEdition) {
   const Case cases[] = {
       {"registration", true, false, 1300}, {"registration", true, true, 1390}, {"registration", false, true, 1600},
       {"terms", true, false, 540},         {"terms", true, true, 630},         {"terms", false, true, 684},
+      {"birthday", true, false, 1594},     {"birthday", false, false, 900},
   };
   const std::vector<ConstMB> shipped(GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
   for (const Case& test : cases) {
@@ -222,8 +223,10 @@ TEST_F(AccountDialogs, TheRegistrationAndTheTermsAreAsTallAsTheirEdition) {
     constants.insert(constants.end(), shipped.begin(), shipped.end());
     MasterRecord::SetMasterOf(std::move(constants));
     ConstManager::ClearCache();
-    (std::string_view(test.dialog) == "terms"
-         ? ServiceTermsDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).AsUnit()
+    const std::string_view dialog = test.dialog;
+    (dialog == "terms" ? ServiceTermsDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).AsUnit()
+     : dialog == "birthday"
+         ? BirthdayDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).AsUnit()
          : UserRegistrationDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).AsUnit())
         .Subscribe();
     Advance(0.4);

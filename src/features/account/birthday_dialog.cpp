@@ -9,11 +9,15 @@
 namespace velmora {
 namespace {
 
+constexpr float DEFAULT_DIALOG_HEIGHT = 1594;
+constexpr float SMALL_DIALOG_HEIGHT = 900;
+
 class BirthdayDialogUIScript : public GenericDialogBase<BirthdayDialogRequest, BirthdayDialogResponse> {
  public:
   static constexpr auto kTemplate = "birthday_dialog";
 
   void Init() override {
+    widget().Set("frameHeight", param().isJapaneseVersion ? DEFAULT_DIALOG_HEIGHT : SMALL_DIALOG_HEIGHT);
     for (const Widget& panel : _japanesePanels) panel.SetActive(param().isJapaneseVersion);
     ShowDate();
     OnTap(_yearButton, [this] { return Pick(&_year, "[YEAR]", 1900, 2020); });

@@ -140,4 +140,8 @@ bool PopupQuestionnaireDialogFactory::IsStacked(int64_t popupQuestionnaireId) {
   return StackableDialogManager::IsStacked(Key(popupQuestionnaireId));
 }
 
+bool PopupQuestionnaireUtil::IsInPeriod(const PopupQuestionnaireMB& questionnaire, DateTime now) {
+  return questionnaire.startDate <= now && now < questionnaire.endDate;
+}
+
 }  // namespace velmora

@@ -3,9 +3,15 @@
 
 #include <vector>
 
+#include "master/tables/campaign.h"
 #include "ui/framework/view_params.h"
 
 namespace velmora {
+
+namespace PopupQuestionnaireUtil {
+// Asked from its start, inclusive, to its end, exclusive: a row whose end is not set is never asked.
+bool IsInPeriod(const PopupQuestionnaireMB& questionnaire, DateTime now);
+}  // namespace PopupQuestionnaireUtil
 
 struct PopupQuestionnaireDialogRequest : GenericDialogParamBase {
   int64_t popupQuestionnaireId = 0;

@@ -26,7 +26,6 @@
 #include "master/tables/task.h"
 #include "prefs/badge.h"
 #include "prefs/fashion_contest.h"
-#include "rules/game_calendar.h"
 #include "rules/heartplot.h"
 #include "scene/camera_controller.h"
 #include "scene/field/garden_animal_manager.h"
@@ -113,8 +112,9 @@ Observable<FashionContestDialogResponse> ShowFashionContest() {
 }  // namespace
 
 const FashionContestMB* RunningFashionContest() {
+  const DateTime now = QenEnv::Now();
   return GetMasterOf<FashionContestMB>().Find(
-      [](const FashionContestMB& row) { return DateTimeUtil::IsInSession(row.startDate, row.endDate); });
+      [now](const FashionContestMB& row) { return row.startDate <= now && now < row.endDate; });
 }
 
 Observable<Unit> OpenPresentBox() {

@@ -23,7 +23,7 @@ Observable<Unit> OpenCalendar();
 Observable<Unit> OpenReceivedPairOffers();
 Observable<Unit> OpenScreenShotPanel();
 
-// Null while none runs.
+// The first row of the table that runs now, from its start to just before its end; null while none does.
 const FashionContestMB* RunningFashionContest();
 
 }  // namespace GardenButtonFlows

@@ -9,6 +9,7 @@
 #include "features/notices/notice_queue.h"
 #include "features/oshamas/oshamas_flows.h"
 #include "features/present/present_flows.h"
+#include "features/questionnaire/popup_questionnaire_dialog.h"
 #include "features/shop/bonus/charge_bonus_flows.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "master/master_record.h"
@@ -52,7 +53,7 @@ Observable<Unit> ResetExclusiveMode() {
 Observable<Unit> StoreOpenQuestionnaires() {
   std::vector<int64_t> openIds;
   for (const PopupQuestionnaireMB& row : GetMasterOf<PopupQuestionnaireMB>()) {
-    if (DateTimeUtil::IsInSession(row.startDate, row.endDate) &&
+    if (PopupQuestionnaireUtil::IsInPeriod(row, QenEnv::Now()) &&
         ConditionUtil::ValidateUserCondition(row.conditionId)) {
       openIds.push_back(row.id);
     }

@@ -80,5 +80,24 @@ TEST_F(PopupQuestionnaire, ClosingWithARewardAsksFirstAndTheTickStopsFurtherOnes
   }
 }
 
+// The garden asks a questionnaire only inside its period, which has no end that the table leaves unset: such a one is
+// never asked, however long ago it began.
+TEST(PopupQuestionnairePeriod, RunsFromItsStartToJustBeforeItsEnd) {
+  const DateTime now(2024, 5, 10, 6, 0);
+  const DateTime unset = QenEnv::Epoch();
+  const struct {
+    DateTime start, end;
+    bool isAsked;
+  } cases[] = {
+      {now, now.AddSeconds(1), true}, {now.AddDays(-1), now, false},   {now.AddTicks(1), now.AddDays(1), false},
+      {unset, now.AddDays(1), true},  {now.AddDays(-1), unset, false}, {unset, unset, false},
+  };
+  for (const auto& c : cases) {
+    const PopupQuestionnaireMB row{.id = 1, .startDate = c.start, .endDate = c.end};
+    EXPECT_EQ(PopupQuestionnaireUtil::IsInPeriod(row, now), c.isAsked)
+        << c.start.ToString("yyyy-MM-dd HH:mm:ss") << " to " << c.end.ToString("yyyy-MM-dd HH:mm:ss");
+  }
+}
+
 }  // namespace
 }  // namespace velmora
