@@ -17,6 +17,7 @@
 #include "master/tables/shop.h"
 #include "rules/avatar.h"
 #include "rules/game_calendar.h"
+#include "rules/heartplot.h"
 #include "rules/obje_power.h"
 
 namespace velmora::devserver {
@@ -82,8 +83,13 @@ int32_t TakeOneCopy(Garden garden, const PresentSendApiRequest& request) {
     return GetMasterOf<AvatarEquipmentMB>().Require(held->avatarEquipmentId).presentCost;
   }
   if (request.itemType == ItemType::Obje) {
+    // The app lists objes in any garden but the sender's own; one goes only to a partner who shares the garden.
+    if (!GardenUtil::IsSharedGarden(data, garden.id())) Refuse("Cannot be presented");
+    const UserGardenInfo* own = GardenUtil::FindOwnGarden(data);
+    const int64_t ownGardenId = own ? own->id : 0;
     UserObjeInfo* held = player.All<UserObjeInfo>().Find([&](const UserObjeInfo& obje) {
-      return obje.objeId == request.itemId && !obje.isLocked && ObjeUtil::CanPresent(data, obje, garden.id());
+      return obje.objeId == request.itemId && !obje.isLocked &&
+             ObjeUtil::CanPresent(data, obje, garden.id(), ownGardenId);
     });
     if (!held) Refuse("Cannot be presented");
     held->num -= 1;

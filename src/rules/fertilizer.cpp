@@ -98,8 +98,12 @@ std::vector<FertilizerDataSet> CreateNeedUsedShopDataSetList(const std::vector<i
                                                              const UserFarmList& userFarmList) {
   std::vector<FertilizerDataSet> needs;
   for (const int64_t id : fertilizerIdList) {
+    // One the master does not know allows no repeat.
     const FertilizerMB* fertilizer = GetMasterOf<FertilizerMB>().Get(id);
-    const auto needsIt = [&](const UserFarmInfo& userFarm) { return fertilizer && !IsRepeat(*fertilizer, userFarm); };
+    const bool mayRepeat = fertilizer && fertilizer->isPermittedDuplicate;
+    const auto needsIt = [&](const UserFarmInfo& userFarm) {
+      return mayRepeat || !Contains(userFarm.usedFertilizerIdList, id);
+    };
     const auto num = static_cast<int>(std::ranges::count_if(userFarmList, needsIt));
     const ShopItemMB* shopItem =
         GetMasterOf<ShopItemMB>().Find([id](const ShopItemMB& goods) { return StartsWithFertilizer(goods, id); });

@@ -5,7 +5,6 @@
 #include "master/constants/user.h"
 #include "master/master_record.h"
 #include "rules/garden_progress.h"
-#include "rules/heartplot.h"
 #include "rules/obje_nature.h"
 
 namespace velmora::ObjeUtil {
@@ -114,16 +113,17 @@ bool CanExchange(const UserObjeInfo& userObje) {
   return userObje.num > 1 && obje.isPermittedPresent && obje.category != ObjeCategoryType::Light;
 }
 
-bool CanPresentIgnoringCost(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId) {
+bool CanPresentIgnoringCost(const UserObjeInfo& userObje, int64_t currentUserGardenId, int64_t userGardenId) {
   const ObjeMB& obje = GetMasterOf<ObjeMB>().Require(userObje.objeId);
   const bool hasOwnCopyToSpare = userObje.num > 1 && std::ssize(userObje.ownerUserIdList) < userObje.num;
-  return hasOwnCopyToSpare && obje.isPermittedPresent && GardenUtil::IsSharedGarden(data, currentUserGardenId);
+  return hasOwnCopyToSpare && obje.isPermittedPresent && currentUserGardenId != userGardenId;
 }
 
-bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId) {
+bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId,
+                int64_t userGardenId) {
   // A user without a coin record pays for nothing, not even a free present.
   const UserPropertyInfo* coins = FindBy(data.userPropertyList, &UserPropertyInfo::propertyId, PropertyType::Coin);
-  return CanPresentIgnoringCost(data, userObje, currentUserGardenId) && coins &&
+  return CanPresentIgnoringCost(userObje, currentUserGardenId, userGardenId) && coins &&
          coins->num >= GetMasterOf<ObjeMB>().Require(userObje.objeId).presentCost;
 }
 

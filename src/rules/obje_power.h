@@ -37,9 +37,10 @@ std::vector<UserObjeInfo> CreateUserObje(const std::vector<ObjeSetMI>& objeSetLi
 
 bool IsPlaced(const UserDataInfo& data, int64_t userObjeId);
 bool CanExchange(const UserObjeInfo& userObje);
-// Objes are given inside a shared garden only.
-bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId);
+// Objes are given in a garden other than the user's own, `userGardenId`.
+bool CanPresent(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId,
+                int64_t userGardenId);
 // The same but for the coins that go with a present.
-bool CanPresentIgnoringCost(const UserDataInfo& data, const UserObjeInfo& userObje, int64_t currentUserGardenId);
+bool CanPresentIgnoringCost(const UserObjeInfo& userObje, int64_t currentUserGardenId, int64_t userGardenId);
 
 }  // namespace velmora::ObjeUtil

@@ -41,6 +41,17 @@ TEST(Fertilizers, WhatIsMissingCountsRepeatsOnlyWhereTheyAreAllowed) {
   EXPECT_THAT(CreateNeedBuyShopDataSetList(Holding({{kQuickGrow, 2}}), {kQuickGrow}, kTreatedAndFresh), IsEmpty());
 }
 
+// A fertilizer that the master does not know allows no repeat: a plot that had it needs no more, and there is no shop
+// row to buy it from.
+TEST(Fertilizers, OneTheMasterLacksIsNeededOnEveryPlotThatHadItNot) {
+  constexpr int64_t kUnknown = 9999;
+  UseShippedMaster();
+  const UserFarmList farms{{.id = 1, .usedFertilizerIdList = {kUnknown}}, {.id = 2}, {.id = 3}};
+  EXPECT_THAT(CreateNeedUsedShopDataSetList({kUnknown}, farms), ElementsAre(FertilizerDataSet{kUnknown, 0, 2}));
+  EXPECT_THAT(CreateNeedBuyShopDataSetList(Holding({}), {kUnknown}, farms),
+              ElementsAre(FertilizerDataSet{kUnknown, 0, 2}));
+}
+
 TEST(Fertilizers, ThoseThatCutTimeGoOnLast) {
   const auto sets =
       CreateFertilizeFarmSetList(Holding({{kQuickGrow, 2}, {kJumboMix, 1}}), kTreatedAndFresh, {102, 103});

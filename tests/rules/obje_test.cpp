@@ -200,7 +200,8 @@ TEST_F(ObjeRules, ARankOrGradeIsNotPaidWithWhatWasNeverHeld) {
   }
 }
 
-TEST_F(ObjeRules, APresentIsGivenInASharedGardenOnlyWithCoinsForIt) {
+// Anywhere but in the user's own garden: also in one that the user data does not hold, or that has lost its partner.
+TEST_F(ObjeRules, APresentIsGivenOutsideTheOwnGardenOnlyWithCoinsForIt) {
   SetMasterOf<ObjeMB>({{.id = 1, .isPermittedPresent = true, .presentCost = 0},
                        {.id = 3, .isPermittedPresent = true, .presentCost = 50}});
   struct Case {
@@ -209,11 +210,12 @@ TEST_F(ObjeRules, APresentIsGivenInASharedGardenOnlyWithCoinsForIt) {
     int64_t shownGardenId;
     bool canPresent;
   };
-  constexpr int64_t kOwn = 10, kShared = 11;
+  constexpr int64_t kOwn = 10, kShared = 11, kPartnerLeft = 12, kNotHeld = 13;
   for (const Case c : {Case{1, 0, kShared, true}, Case{1, std::nullopt, kShared, false}, Case{3, 50, kShared, true},
-                       Case{3, 49, kShared, false}, Case{3, 50, kOwn, false}}) {
+                       Case{3, 49, kShared, false}, Case{3, 50, kOwn, false}, Case{1, 0, kPartnerLeft, true},
+                       Case{1, 0, kNotHeld, true}}) {
     UserDataInfo user;
-    user.userGardenList = {{.id = kOwn}, {.id = kShared, .shareUserId = 7}};
+    user.userGardenList = {{.id = kOwn}, {.id = kShared, .shareUserId = 7}, {.id = kPartnerLeft}};
     if (c.coins) {
       UserPropertyInfo& coins = user.userPropertyList.emplace_back();
       coins.propertyId = PropertyType::Coin;
@@ -222,7 +224,7 @@ TEST_F(ObjeRules, APresentIsGivenInASharedGardenOnlyWithCoinsForIt) {
     UserObjeInfo obje;
     obje.objeId = c.objeId;
     obje.num = 2;
-    EXPECT_EQ(ObjeUtil::CanPresent(user, obje, c.shownGardenId), c.canPresent)
+    EXPECT_EQ(ObjeUtil::CanPresent(user, obje, c.shownGardenId, kOwn), c.canPresent)
         << c.objeId << " " << c.coins.value_or(-1) << " " << c.shownGardenId;
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/device/journal.h"
 #include "prefs/config.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/cells/icon_item.h"
 #include "ui/effects/effect_util.h"
 #include "ui/framework/layers.h"
@@ -57,6 +58,18 @@ TEST_F(Effects, ABattlePicksItsEffectByBuildQualityAndRarity) {
   AllowError("Not found effect. address:");
   EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(QualityType::None, stage); }), "");
   EXPECT_EQ(placed([&] { PlayBattleGrowthCropEffect(RarityType::None, stage); }), "");
+}
+
+TEST_F(Effects, AMissingOneLogsItsAddressAndPlacesNothing) {
+  const Widget stage = UIManager::EffectParent();
+  std::vector<std::string> lines;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info && line.starts_with("Not found effect.")) lines.emplace_back(line);
+  });
+  EXPECT_FALSE(EffectUtil::PlayEffect("NoSuchFx", stage).IsActive());
+  EXPECT_THAT(stage.Children(), testing::IsEmpty());
+  EXPECT_THAT(lines, testing::ElementsAre(
+                         "Not found effect. address:Assets/Contents/VelmoraResources/Effect/Prefab/NoSuchFx.prefab"));
 }
 
 TEST_F(Effects, AGradeUpVibratesAndBlocksTapsForFiveSeconds) {

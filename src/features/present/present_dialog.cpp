@@ -179,7 +179,8 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     std::vector<UserItemPtr> items;
     if (!IsAvatarTab()) {
       for (const UserObjeInfo& obje : data.userObjeList) {
-        if (ObjeUtil::CanPresent(data, obje, ApplicationContext::currentUserGardenId()))
+        if (ObjeUtil::CanPresent(data, obje, ApplicationContext::currentUserGardenId(),
+                                 ApplicationContext::userGardenId()))
           items.push_back(std::make_shared<UserObjeInfo>(obje));
       }
       return items;

@@ -25,6 +25,9 @@ using namespace VibrationConfig;
 
 constexpr float kGradeUpSeconds = 5;
 constexpr float kPicturebookCompleteSeconds = 3.5f;
+// Where the content keeps an effect of a name, as the log names one that is missing.
+constexpr std::string_view kEffectFolder = "Assets/Contents/VelmoraResources/Effect/Prefab/";
+constexpr std::string_view kEffectExtension = ".prefab";
 
 struct Cue {
   const char* sound = "";
@@ -61,7 +64,7 @@ Observable<Unit> PlayOnNewItemPanel(std::function<Observable<Unit>(NewItemGetPan
 Subscription PlayEffect(std::string_view name, const SceneObject& parent, float animationTime) {
   const SceneObject effect = EffectCatalog::Place(name, parent);
   if (!effect) {
-    Log(Format("Not found effect. address:{0}", name));
+    Log(Format("Not found effect. address:{0}{1}{2}", kEffectFolder, name, kEffectExtension));
     return {};
   }
   return Delay(animationTime).Subscribe([effect] { effect.Destroy(); }).AddTo(effect.lifetime());
