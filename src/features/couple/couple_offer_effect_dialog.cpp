@@ -69,11 +69,11 @@ bool HasOpenOffer(const std::vector<UserCoupleOfferInfo>& offers, int64_t shareU
   });
 }
 
-// Asked on the notice's turn: the pair may have parted, or another garden become a couple, since it was queued.
-Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogRequest request) {
+// Asked on the notice's turn of the gardens as they stood when it was queued, and of the offers as they stand now.
+Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogRequest request,
+                                                      std::vector<UserGardenInfo> gardens) {
   const auto offers = co_await APIConnection::CoupleGetOfferList();
-  const bool isPartner =
-      PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, request.shareUserId);
+  const bool isPartner = PartnerNotice::IsStillPartner(gardens, request.shareUserId);
   const bool isStale = request.effectType == CoupleOfferEffectType::Offer &&
                        !HasOpenOffer(offers.receivedUserCoupleOfferList, request.shareUserId);
   if (isPartner && !isStale) co_return co_await CoupleOfferEffectDialogFactory::Create(request);
@@ -90,9 +90,10 @@ Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Crea
 
 Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Push(
     CoupleOfferEffectDialogRequest request) {
+  const NoticePriority priority = GetPriority(request.effectType);
+  auto check = ShowIfDue(request, ApplicationContext::UserData().userGardenList);
   Stored::CoupleOfferEffectIsStacking(request.shareUserId, request.effectType).Set(true);
-  return StackableDialogManager::Push(ShowIfDue(request), GetPriority(request.effectType),
-                                      Key(request.shareUserId, request.effectType));
+  return StackableDialogManager::Push(std::move(check), priority, Key(request.shareUserId, request.effectType));
 }
 
 bool CoupleOfferEffectDialogFactory::IsStacked(int64_t shareUserId, CoupleOfferEffectType type) {
