@@ -200,7 +200,7 @@ TEST_F(QueuedNotices, ASkippedPairingForgetsOneAcceptanceOfItsPartner) {
 
 TEST_F(QueuedNotices, ASkippedCoupleNoticeIsForgottenAndHoldsNoOtherBack) {
   Stand(GardenGone);
-  Stored::CoupleDeniedIdList.Add(partner);
+  Stored::CoupleDeniedIdList.Set({partner, 7, partner});
   Stored::CoupleAcceptedIdList.Add(partner);
   const auto notice =
       CoupleOfferEffectDialogFactory::Push({.shareUserId = partner, .effectType = CoupleOfferEffectType::NG});
@@ -209,8 +209,11 @@ TEST_F(QueuedNotices, ASkippedCoupleNoticeIsForgottenAndHoldsNoOtherBack) {
   const auto answers = Record(notice);
   EXPECT_FALSE(CallNext());
   EXPECT_FALSE(answers->at(0).IsYes());
-  EXPECT_FALSE(CoupleOfferEffectDialogFactory::IsStacked(partner, CoupleOfferEffectType::NG));
-  EXPECT_FALSE(Stored::CoupleDeniedIdList.Contains(partner));
+  // The flag is lowered by whoever queued the notice, not by the skip.
+  EXPECT_TRUE(Stored::CoupleOfferEffectIsStacking(partner, CoupleOfferEffectType::NG).Get());
+  EXPECT_FALSE(StackableDialogManager::IsStacked(NoticeKey("CoupleOfferEffectDialogUIScript", partner, "NG")));
+  // One skipped notice takes one of the partner's refusals off the stored list.
+  EXPECT_THAT(Stored::CoupleDeniedIdList.Get(), testing::ElementsAre(7, partner));
   EXPECT_TRUE(Stored::CoupleAcceptedIdList.Contains(partner));
 }
 
