@@ -51,6 +51,8 @@ struct Notice {
   std::string key;  // "{0}" stands for the partner's id.
   int shownWhen;
   std::function<Observable<Unit>()> push;
+  // Judged on its turn by the gardens as they stood when it was queued, not as they stand on its turn.
+  bool readsQueuedGardens = false;
 };
 
 template <class Request, class Response>
@@ -96,22 +98,24 @@ std::vector<Notice> NoticesAbout(int64_t partner) {
       {88, "CoaxReceiveDialogUIScript_{0}", kNever, Pushes(CoaxReceiveDialogFactory::Push, {.shareUserId = partner})},
       {89, "CalendarEventDetailDialogUIScript_7", kAlways, Pushes(CalendarEventDetailDialogFactory::Push, {.id = 7})},
       {89, "CalendarEventDetailDialogUIScript_8", kWhilePartner,
-       Pushes(CalendarEventDetailDialogFactory::Push, {.id = 8, .shareUserId = partner})},
+       Pushes(CalendarEventDetailDialogFactory::Push, {.id = 8, .shareUserId = partner}), true},
       {90, "PairWithdrawDialogUIScript_{0}", kAlways,
        Pushes(PairWithdrawDialogFactory::Push, {.shareUserId = partner})},
       {90, "NotificationWithThumbnailDialogUIScript_Shadowban_{0}", kAlways, Pushes(Thumbnail::PushShadowban, news)},
       {95, "PairWithdrawnRewardReceiveDialogUIScript_{0}", kAlways,
        Pushes(PairWithdrawnRewardReceiveDialogFactory::Push, {.shareUserId = partner})},
-      {97, "BuddyNotificationDialogUIScript_BuddyOffer_{0}", kNever, buddy(BuddyNotificationType::BuddyOffer)},
-      {98, "BuddyNotificationDialogUIScript_BuddyDeny_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyDeny)},
-      {99, "BuddyNotificationDialogUIScript_BuddyAccept_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyAccept)},
+      {97, "BuddyNotificationDialogUIScript_BuddyOffer_{0}", kNever, buddy(BuddyNotificationType::BuddyOffer), true},
+      {98, "BuddyNotificationDialogUIScript_BuddyDeny_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyDeny),
+       true},
+      {99, "BuddyNotificationDialogUIScript_BuddyAccept_{0}", kWhileGarden, buddy(BuddyNotificationType::BuddyAccept),
+       true},
       // Decided when they are queued, where the player stands paired with a slot free.
       {100, "TransitionToMatchingDialogUIScript_GetMatchingCard", kAlways,
        matching(TransitionToMatchingType::GetMatchingCard)},
       {110, "TransitionToMatchingDialogUIScript_GetOffer", kAlways, matching(TransitionToMatchingType::GetOffer)},
-      {120, "CoupleOfferEffectDialogUIScript_{0}_Offer", kNever, couple(CoupleOfferEffectType::Offer)},
-      {130, "CoupleOfferEffectDialogUIScript_{0}_NG", kWhilePartner, couple(CoupleOfferEffectType::NG)},
-      {140, "CoupleOfferEffectDialogUIScript_{0}_OK", kWhilePartner, couple(CoupleOfferEffectType::OK)},
+      {120, "CoupleOfferEffectDialogUIScript_{0}_Offer", kNever, couple(CoupleOfferEffectType::Offer), true},
+      {130, "CoupleOfferEffectDialogUIScript_{0}_NG", kWhilePartner, couple(CoupleOfferEffectType::NG), true},
+      {140, "CoupleOfferEffectDialogUIScript_{0}_OK", kWhilePartner, couple(CoupleOfferEffectType::OK), true},
       {160, "AgeVerificationResultDialogUIScript", kAlways, Pushes(AgeVerificationResultDialogFactory::Push, {})},
   };
 }
@@ -160,15 +164,16 @@ TEST_F(QueuedNotices, EachTakesItsTurnIsShownOnlyWhileDueAndLetsTheQueueGoOn) {
     for (const Notice& notice : NoticesAbout(partner)) {
       const std::string key = Format(notice.key, partner);
       SCOPED_TRACE(Format("{0}, standing {1}", key, static_cast<int>(standing)));
-      Stand(Paired);
+      // What is due is asked on the notice's turn, when things may have changed since it was queued. Those that read
+      // the gardens of the moment they were queued are queued in the standing and then see it undone.
+      Stand(notice.readsQueuedGardens ? standing : Paired);
 
       // Only a notice of the same priority comes between the two markers.
       const auto before = PushMarker(notice.priority);
       const auto answers = Record(notice.push());
       const auto after = PushMarker(notice.priority);
       EXPECT_TRUE(StackableDialogManager::IsStacked(key));
-      // What is due is asked on the notice's turn, when things may have changed since it was queued.
-      Stand(standing);
+      Stand(notice.readsQueuedGardens ? Paired : standing);
       CallNext();
       ASSERT_EQ(before->size(), 1u);
 
@@ -195,7 +200,7 @@ TEST_F(QueuedNotices, ASkippedPairingForgetsOneAcceptanceOfItsPartner) {
 
 TEST_F(QueuedNotices, ASkippedCoupleNoticeIsForgottenAndHoldsNoOtherBack) {
   Stand(GardenGone);
-  Stored::CoupleDeniedIdList.Add(partner);
+  Stored::CoupleDeniedIdList.Set({partner, 7, partner});
   Stored::CoupleAcceptedIdList.Add(partner);
   const auto notice =
       CoupleOfferEffectDialogFactory::Push({.shareUserId = partner, .effectType = CoupleOfferEffectType::NG});
@@ -204,8 +209,11 @@ TEST_F(QueuedNotices, ASkippedCoupleNoticeIsForgottenAndHoldsNoOtherBack) {
   const auto answers = Record(notice);
   EXPECT_FALSE(CallNext());
   EXPECT_FALSE(answers->at(0).IsYes());
-  EXPECT_FALSE(CoupleOfferEffectDialogFactory::IsStacked(partner, CoupleOfferEffectType::NG));
-  EXPECT_FALSE(Stored::CoupleDeniedIdList.Contains(partner));
+  // The flag is lowered by whoever queued the notice, not by the skip.
+  EXPECT_TRUE(Stored::CoupleOfferEffectIsStacking(partner, CoupleOfferEffectType::NG).Get());
+  EXPECT_FALSE(StackableDialogManager::IsStacked(NoticeKey("CoupleOfferEffectDialogUIScript", partner, "NG")));
+  // One skipped notice takes one of the partner's refusals off the stored list.
+  EXPECT_THAT(Stored::CoupleDeniedIdList.Get(), testing::ElementsAre(7, partner));
   EXPECT_TRUE(Stored::CoupleAcceptedIdList.Contains(partner));
 }
 

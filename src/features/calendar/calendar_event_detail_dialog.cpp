@@ -209,11 +209,11 @@ std::string Key(int64_t userCalendarEventId) {
   return NoticeKey("CalendarEventDetailDialogUIScript", userCalendarEventId);
 }
 
-// Whether the partner is still one is asked on the notice's turn, not when it is queued.
-Observable<CalendarEventDetailDialogResponse> ShowShared(CalendarEventDetailDialogRequest request) {
+// Whether the partner is still one is asked on the notice's turn, of the gardens as they stood when it was queued.
+Observable<CalendarEventDetailDialogResponse> ShowShared(CalendarEventDetailDialogRequest request,
+                                                         std::vector<UserGardenInfo> gardens) {
   std::optional<UserDataInfo> partner;
-  if (PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList,
-                                    request.userCalendarEvent.shareUserId)) {
+  if (PartnerNotice::IsStillPartner(gardens, request.userCalendarEvent.shareUserId)) {
     partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common,
                                                                       request.userCalendarEvent.shareUserId);
   }
@@ -238,7 +238,8 @@ Observable<CalendarEventDetailDialogResponse> CalendarEventDetailDialogFactory::
     UserCalendarEventInfo userCalendarEvent) {
   const CalendarEventDetailDialogRequest request{.userCalendarEvent = userCalendarEvent, .isStackable = true};
   const int64_t partner = userCalendarEvent.shareUserId;
-  const auto notice = partner < 1 ? Create(request) : ShowShared(request);
+  const auto notice =
+      partner < 1 ? Create(request) : ShowShared(request, ApplicationContext::UserData().userGardenList);
   return StackableDialogManager::Push(notice, NoticePriority::CalendarEventDetail, Key(userCalendarEvent.id));
 }
 

@@ -73,11 +73,11 @@ bool HasOpenOffer(const std::vector<UserBuddyOfferInfo>& offers, int64_t shareUs
   });
 }
 
-// Asked on the notice's turn: the garden may have gone since it was queued.
-Observable<BuddyNotificationDialogResponse> ShowIfDue(BuddyNotificationDialogRequest request) {
+// Asked on the notice's turn of the gardens as they stood when it was queued, and of the offers as they stand now.
+Observable<BuddyNotificationDialogResponse> ShowIfDue(BuddyNotificationDialogRequest request,
+                                                      std::vector<UserGardenInfo> gardens) {
   const auto offers = co_await APIConnection::BuddyGetOfferList();
-  const bool sharesGarden =
-      PartnerNotice::SharesGarden(ApplicationContext::UserData().userGardenList, request.shareUserId);
+  const bool sharesGarden = PartnerNotice::SharesGarden(gardens, request.shareUserId);
   const bool isStale = request.buddyNotificationType == BuddyNotificationType::BuddyOffer &&
                        !HasOpenOffer(offers.receivedUserBuddyOfferList, request.shareUserId);
   if (!sharesGarden || isStale) co_return {};
@@ -94,7 +94,8 @@ Observable<BuddyNotificationDialogResponse> BuddyNotificationDialogFactory::Crea
 Observable<BuddyNotificationDialogResponse> BuddyNotificationDialogFactory::Push(
     BuddyNotificationDialogRequest request) {
   const BuddyNotificationType type = request.buddyNotificationType;
-  return StackableDialogManager::Push(ShowIfDue(request), GetPriority(type), Key(type, request.shareUserId));
+  return StackableDialogManager::Push(ShowIfDue(request, ApplicationContext::UserData().userGardenList),
+                                      GetPriority(type), Key(type, request.shareUserId));
 }
 
 bool BuddyNotificationDialogFactory::IsStacked(BuddyNotificationType type, int64_t shareUserId) {

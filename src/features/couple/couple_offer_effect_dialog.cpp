@@ -1,5 +1,8 @@
 #include "features/couple/couple_offer_effect_dialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
 #include "server/api/endpoints/couple.h"
@@ -54,12 +57,22 @@ NoticePriority GetPriority(CoupleOfferEffectType type) {
   }
 }
 
+const LocalPrefsUtil::IdListKey* StoredListOf(CoupleOfferEffectType type) {
+  switch (type) {
+    case CoupleOfferEffectType::Offer: return &Stored::CoupleOfferedIdList;
+    case CoupleOfferEffectType::OK: return &Stored::CoupleAcceptedIdList;
+    case CoupleOfferEffectType::NG: return &Stored::CoupleDeniedIdList;
+    default: return nullptr;
+  }
+}
+
+// One stored entry goes with the one notice; the stored list's own removal takes every one.
 void Forget(int64_t shareUserId, CoupleOfferEffectType type) {
-  if (type == CoupleOfferEffectType::Offer) Stored::CoupleOfferedIdList.Remove(shareUserId);
-  if (type == CoupleOfferEffectType::OK) Stored::CoupleAcceptedIdList.Remove(shareUserId);
-  if (type == CoupleOfferEffectType::NG) Stored::CoupleDeniedIdList.Remove(shareUserId);
-  // Left up, the flag would hold back the next such notice and keep the chat's offer button grey.
-  Stored::CoupleOfferEffectIsStacking(shareUserId, type).Set(false);
+  const LocalPrefsUtil::IdListKey* stored = StoredListOf(type);
+  if (!stored) return;
+  std::vector<int64_t> ids = stored->Get();
+  if (const auto found = std::ranges::find(ids, shareUserId); found != ids.end()) ids.erase(found);
+  stored->Set(ids);
 }
 
 bool HasOpenOffer(const std::vector<UserCoupleOfferInfo>& offers, int64_t shareUserId) {
@@ -69,11 +82,12 @@ bool HasOpenOffer(const std::vector<UserCoupleOfferInfo>& offers, int64_t shareU
   });
 }
 
-// Asked on the notice's turn: the pair may have parted, or another garden become a couple, since it was queued.
-Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogRequest request) {
+// Asked on the notice's turn of the gardens as they stood when it was queued, and of the offers as they stand now.
+// The stacking flag stays up on a skip: whoever queued the notice lowers it.
+Observable<CoupleOfferEffectDialogResponse> ShowIfDue(CoupleOfferEffectDialogRequest request,
+                                                      std::vector<UserGardenInfo> gardens) {
   const auto offers = co_await APIConnection::CoupleGetOfferList();
-  const bool isPartner =
-      PartnerNotice::IsStillPartner(ApplicationContext::UserData().userGardenList, request.shareUserId);
+  const bool isPartner = PartnerNotice::IsStillPartner(gardens, request.shareUserId);
   const bool isStale = request.effectType == CoupleOfferEffectType::Offer &&
                        !HasOpenOffer(offers.receivedUserCoupleOfferList, request.shareUserId);
   if (isPartner && !isStale) co_return co_await CoupleOfferEffectDialogFactory::Create(request);
@@ -90,9 +104,10 @@ Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Crea
 
 Observable<CoupleOfferEffectDialogResponse> CoupleOfferEffectDialogFactory::Push(
     CoupleOfferEffectDialogRequest request) {
+  const NoticePriority priority = GetPriority(request.effectType);
+  auto check = ShowIfDue(request, ApplicationContext::UserData().userGardenList);
   Stored::CoupleOfferEffectIsStacking(request.shareUserId, request.effectType).Set(true);
-  return StackableDialogManager::Push(ShowIfDue(request), GetPriority(request.effectType),
-                                      Key(request.shareUserId, request.effectType));
+  return StackableDialogManager::Push(std::move(check), priority, Key(request.shareUserId, request.effectType));
 }
 
 bool CoupleOfferEffectDialogFactory::IsStacked(int64_t shareUserId, CoupleOfferEffectType type) {
