@@ -367,6 +367,23 @@ TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
   EXPECT_EQ(server.Requests().size(), 11u);
 }
 
+// Only an answer that is a JSON object counts towards the ten posts: one that is not is a failed post, and the report
+// after it may still go out.
+TEST_F(Core, AnAnswerThatIsNoJsonObjectLeavesThePostUncounted) {
+  AllowError("Unhandled error: ");
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  const std::string notAnObject[] = {"ok", "[]", R"("ok")", "", "{"};
+  for (int post = 0; post < 10; ++post) server.Expect("chat/api/chat.postMessage", {notAnObject[post % 5]});
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  for (int error = 0; error < 12; ++error) {
+    Observable<Unit>::Throw(std::runtime_error(Format("error {0}", error))).Subscribe();
+    RunUntil([] { return !Scheduler::HasBackgroundWork(); });
+  }
+  EXPECT_EQ(server.Requests().size(), 12u) << "ten answers that were no object, then two that were";
+}
+
 // The libraries' own errors reach the chat as errors, the app's own lines do not.
 TEST_F(Core, AnErrorThatALibraryReportsIsPostedAsAnError) {
   AllowError("the toolkit's line");

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "base/json.h"
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
@@ -93,7 +94,13 @@ void SlackManager::PostMessage(const std::string& message, const PostOptions& op
   const auto warn = [](std::exception_ptr error) {
     LogWarning("An error report was not sent: " + ErrorMessage(error));
   };
-  WebRequest::PostForm(settings.host + "/api/chat.postMessage", form).Subscribe([] { ++*gCountToRequest; }, warn);
+  // The answer is read as a JSON object; one that is not counts as a failed post.
+  WebRequest::PostForm(settings.host + "/api/chat.postMessage", form)
+      .Select([](const std::string& body) {
+        if (FromJson<JsonValue>(body).kind() != JsonValue::Kind::Object) throw JsonError("expected an object");
+        return Unit{};
+      })
+      .Subscribe([] { ++*gCountToRequest; }, warn);
 }
 
 void SlackManager::OnSceneReplaced() {
