@@ -38,8 +38,13 @@ bool IsTargetCrop(const CropMB& crop, TargetValueConditionType target, int64_t v
 
 std::vector<const SeedConditionToEvolutionMB*> GetSeedConditionToEvolutionListFromQuest(const QuestMB& quest) {
   return GetMasterOf<SeedConditionToEvolutionMB>().FindAll([&](const SeedConditionToEvolutionMB& evolution) {
-    const CropMB* crop = GetMasterOf<CropMB>().Get(evolution.cropId);
-    return crop && IsTargetCrop(*crop, quest.target, quest.value) && TakesSeed(quest, evolution.seedId);
+    // A quest for one crop names it by id, whether or not the crop table has a row for it.
+    const bool isTarget = [&] {
+      if (quest.target == TargetValueConditionType::Id) return evolution.cropId == quest.value;
+      const CropMB* crop = GetMasterOf<CropMB>().Get(evolution.cropId);
+      return crop && IsTargetCrop(*crop, quest.target, quest.value);
+    }();
+    return isTarget && TakesSeed(quest, evolution.seedId);
   });
 }
 

@@ -25,6 +25,7 @@
 #include "tests/support/broker.h"
 #include "tests/support/log_sink.h"
 #include "tests/support/scoped_value.h"
+#include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/view_base.h"
 #include "ui/toast/toast_manager.h"
@@ -122,6 +123,23 @@ TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
     EXPECT_GE(rect.x, album.x + album.width) << side;
     EXPECT_LE(rect.x + rect.width, settings.x) << side;
   }
+}
+
+// A line over an avatar is drawn behind whatever else the field layer shows, such as a pair's effect.
+TEST_F(Realtime, APartnersLineIsDrawnBehindTheRestOfTheField) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
+  ASSERT_TRUE(GardenManager::GetPair());
+  Advance(15);
+  const Widget other = Widget::Instantiate("timeline_balloon", UIManager::FieldParent());
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "By the pond?"});
+  Advance(0.5);
+  ASSERT_TRUE(Sees("chat_balloon"));
+  const std::vector<Widget> drawn = UIManager::FieldParent().Children();
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(Label(drawn.front()).GetText(), "By the pond?");
+  EXPECT_EQ(drawn.back(), other);
+  other.Destroy();
 }
 
 // The line over the partner is one line of at most 20 characters as a reader counts them, "..." included: an emoji

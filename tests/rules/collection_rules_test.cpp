@@ -148,11 +148,12 @@ struct CropQuests : testing::Test {
                          {.id = 22, .category = Fruit, .cropFamily = 7},
                          {.id = 23, .category = Vegetable, .cropFamily = 8}});
     SetMasterOf<SeedMB>({{.id = 31}, {.id = 32, .isLove = true}});
-    // The evolutions 1 to 4.
+    // The evolutions 1 to 5; the crop of 5 has no row of its own.
     SetMasterOf<SeedConditionToEvolutionMB>({{.id = 1, .seedId = 31, .cropId = 21},
                                              {.id = 2, .seedId = 32, .cropId = 21},
                                              {.id = 3, .seedId = 31, .cropId = 23},
-                                             {.id = 4, .seedId = 32, .cropId = 22}});
+                                             {.id = 4, .seedId = 32, .cropId = 22},
+                                             {.id = 5, .seedId = 31, .cropId = 29}});
     using enum TargetValueConditionType;
     const auto harvest = [](int64_t id, QuestCategory category, TargetValueConditionType target, int64_t value) {
       return QuestMB{.id = id,
@@ -176,6 +177,7 @@ struct CropQuests : testing::Test {
          .questType = static_cast<QuestType>(2),
          .target = Id,
          .value = 21},
+        harvest(11, QuestCategory::Normal, Id, 29),
     });
     user.userGardenList = {{.id = kOwnGarden}, {.id = kSharedGarden, .shareUserId = 99}};
   }
@@ -190,10 +192,10 @@ struct CropQuests : testing::Test {
 TEST_F(CropQuests, AQuestListsTheEvolutionsOfItsCropsFromTheSeedsOfItsKindOfGarden) {
   // Normal quests take ordinary seeds, shared-garden quests shared-garden seeds, the others both.
   const std::pair<int64_t, std::vector<int64_t>> cases[] = {
-      {1, {1}},       {2, {2}}, {3, {1, 2}}, {4, {1, 3}},  // every crop, from ordinary seeds
-      {5, {1, 2, 4}},                                      // the family of 21 and 22
-      {6, {2}},                                            // the vegetables 21 and 23, from the shared-garden seed
-      {9, {}},
+      {1, {1}},       {2, {2}},  {3, {1, 2}}, {4, {1, 3}},  // every crop, from ordinary seeds
+      {5, {1, 2, 4}},                                       // the family of 21 and 22
+      {6, {2}},                                             // the vegetables 21 and 23, from the shared-garden seed
+      {9, {}},        {11, {5}},  // a quest for one crop takes the evolutions into it by its id alone
   };
   for (const auto& [questId, evolutions] : cases) {
     const QuestMB& quest = GetMasterOf<QuestMB>().Require(questId);

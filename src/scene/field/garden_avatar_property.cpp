@@ -87,6 +87,8 @@ Observable<Unit> GardenAvatarProperty::AddChatBalloonObservable(MQMessageType ty
 
   const bool isFixedMessage = type == MQMessageType::Chat && value > 0;
   const Widget balloon = Widget::Instantiate("chat_balloon", UIManager::FieldParent());
+  // Behind everything else of the field, such as a pair's effect.
+  balloon.SendToBack();
   Label(balloon).SetText(TextUtil::GetChatShortMessage(message, kPreviewLength));
   balloon.Set("isCovered", avatar->isPair() && !isFixedMessage && NeedsMosaic(sender.value_or(UserDataInfo())));
   Tween::Fade(balloon, 0, kFadeSeconds).SetDelay(kVisibleSeconds).OnComplete([balloon] { balloon.Destroy(); });

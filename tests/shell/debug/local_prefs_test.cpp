@@ -120,6 +120,15 @@ TEST_F(LocalPrefs, TheViewerListsTheKeysInTheOrderOfTheDevicesLanguage) {
   }
 }
 
+// Only the history's own key is left out; a key that merely ends like it, and sorts first, is listed.
+TEST_F(LocalPrefs, TheViewerLeavesOutOnlyTheSearchHistoryKeyItself) {
+  Device::Settings().Set("badge/develop/localPrefsSearchKeyHistory", std::string("kept"));
+  LocalPrefsDialogFactory::Create({.initialSearchKey = "localPrefsSearchKeyHistory"}).Subscribe();
+  Advance(0.4);
+  EXPECT_TRUE(Sees("=badge/develop/localPrefsSearchKeyHistory\r\nkept"));
+  EXPECT_FALSE(Sees("=develop/localPrefsSearchKeyHistory\r\nlocalPrefsSearchKeyHistory"));
+}
+
 TEST_F(LocalPrefs, TheListEditorRemovesTheFirstEqualItemOfEachChosen) {
   LocalPrefsDialogFactory::Create({.initialSearchKey = "badge"}).Subscribe();
   Advance(0.4);

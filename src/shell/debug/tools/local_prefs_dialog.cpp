@@ -69,7 +69,7 @@ class LocalPrefsDialogUIScript : public GenericDialogBase<LocalPrefsDialogReques
     bool isHistorySkipped = false;
     for (const std::string& key : keys) {
       if (!wanted.empty() && Lower(key).find(wanted) == std::string::npos) continue;
-      if (!isHistorySkipped && key.ends_with(history)) {
+      if (!isHistorySkipped && key == history) {
         isHistorySkipped = true;
         continue;
       }
