@@ -8,6 +8,7 @@
 #include "records/endpoints/gacha.h"
 #include "records/endpoints/login.h"
 #include "records/endpoints/mq.h"
+#include "records/endpoints/obje.h"
 #include "records/endpoints/timeline.h"
 #include "records/envelope.h"
 #include "records/vorn/capacity_management.h"
@@ -139,6 +140,17 @@ TEST(Wire, BadInputNamesTheMember) {
     cut.remove_suffix(1);
     EXPECT_THROW(FromJson<HarvestAnswer>(cut), JsonError);
   }
+}
+
+TEST(Wire, AStrengtheningAnswerWithoutTheObjeIsRefused) {
+  EXPECT_THAT([] { FromJson<ObjeRankUpApiResponse>(R"({"userData":null})"); },
+              ThrowsMessage<JsonError>(HasSubstr("userObje")));
+  EXPECT_THAT([] { FromJson<ObjeSkillUpApiResponse>(R"({"mana":3,"coin":4})"); },
+              ThrowsMessage<JsonError>(HasSubstr("userObje")));
+  EXPECT_THROW(FromJson<ObjeReceiveBuildUpRewardApiResponse>(R"({"rewardItemList":[]})"), JsonError);
+  // Null is present.
+  EXPECT_EQ(FromJson<ObjeGradeUpApiResponse>(R"({"userObje":null})").userObje.id, 0);
+  EXPECT_EQ(FromJson<ObjeLevelUpApiResponse>(R"({"userObje":{"id":7},"exp":5})").userObje.id, 7);
 }
 
 }  // namespace

@@ -254,6 +254,11 @@ int ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
   if (_isAccessMyself) panel->SetOnClickAction([this, profileId = profile.id] { return Edit(profileId); });
   panel->SetLineCount(lines);
   _panels.push_back(std::move(panel));
+  // The candidate's list makes room for the values that a record holds, whether or not its answer time is set.
+  if (_isDetail && answer && !isAnswered) {
+    return StringUtil::GetLineCount(
+        TextUtil::ControlTextNewLine(ProfileAnswers::AnswerText(profile, *answer), kAnswerLineLength));
+  }
   return lines;
 }
 

@@ -9,9 +9,11 @@
 
 namespace velmora {
 
+// Every step answers with the obje, also when it adds nothing else; an answer without it is refused.
 struct ObjeUpApiResponse : VelmoraApiResponse {
   UserObjeInfo userObje;
   VELMORA_FIELDS_AFTER(VelmoraApiResponse, userObje)
+  VELMORA_REQUIRED(userObje)
 };
 
 // A step of strengthening also names the value before it, so that the server can refuse to take it twice.

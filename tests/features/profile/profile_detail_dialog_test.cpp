@@ -65,6 +65,31 @@ TEST_F(ProfileDetailDialog, AnswersStandInTheirOwnInsets) {
   }
 }
 
+// The list's height counts the lines that a record's values take, answered or not: a record without its answer time
+// reads "[UNSET]" and still keeps that room.
+TEST_F(ProfileDetailDialog, TheListKeepsRoomForTheValuesOfARecordAnsweredOrNot) {
+  const auto heightWith = [&](std::optional<UserProfileInfo> hobbies) {
+    ApplicationContext::UserData() = ProfileOf(7, "Mio");
+    UserDataInfo candidate = ProfileOf(41, "Ren");
+    if (hobbies) candidate.userProfileList = std::vector{*hobbies};
+    ProfileDetailDialogFactory::Create({.userDataProfile = candidate}).Subscribe();
+    Advance(0.5);
+    const float height =
+        Widget(SceneObject::FindByName("profile_detail_dialog")).Find("answerCell").CanvasRect().height;
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+    return height;
+  };
+  UserProfileInfo answered{.profileId = 8, .answerTime = kAnswered};
+  answered.SetProfileValueAsList({0, 1, 2, 3, 4, 5, 6, 7}, true);
+  UserProfileInfo unanswered = answered;
+  unanswered.answerTime = QenEnv::Epoch();
+
+  const float none = heightWith(std::nullopt);
+  EXPECT_GT(heightWith(answered), none);
+  EXPECT_EQ(heightWith(unanswered), heightWith(answered));
+}
+
 // A purpose record shows its values on both cards of another user, whether or not its answer time is set, as the
 // swipe card shows them; a candidate without one shows none.
 TEST_F(ProfileDetailDialog, BothCardsShowThePurposesThatTheRecordHolds) {

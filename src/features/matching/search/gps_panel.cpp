@@ -158,7 +158,7 @@ Observable<Unit> GpsPanel::Search() {
 
   co_await APIConnection::GpsAccept(targetUserId);
   const int64_t partnerId = co_await VelmoraGpsManager::FindAndEstablishObservable();
-  if (partnerId < 1) co_return co_await failOff(Text("[GPS_TIME_OUT]"));
+  if (partnerId == 0) co_return co_await failOff(Text("[GPS_TIME_OUT]"));
   if (partnerId != targetUserId) co_return co_await failOff(Text("[MATCHING_FAILED_CONTENT]"));
   *isPaired = true;
 
