@@ -3,6 +3,7 @@
 #include "master/constants/chat.h"
 #include "master/constants/event.h"
 #include "master/constants/garden.h"
+#include "master/constants/matching.h"
 #include "master/constants/obje.h"
 #include "master/constants/shop.h"
 #include "master/constants/user.h"
@@ -43,6 +44,16 @@ TEST(Constants, AMalformedOrMissingValueIsAnError) {
   SetConstants({{"ShopCostTextSize", "large"}});
   EXPECT_THROW(ConstShop::CostTextSize(), ConstError);
   EXPECT_THROW(ConstManager::ConstValueAsInt("Unknown"), ConstError);
+}
+
+TEST(Constants, AWiderConstantReadAsIntRefusesATextBeyondInt) {
+  SetConstants({{"BuddyApplyPeriodDays", "3000000000"}, {"GpsMaxSearchDistance", "3000000000"}});
+  EXPECT_THROW(ConstBuddy::ApplyPeriodDays(), ConstError);
+  EXPECT_THROW(ConstGps::MaxSearchDistance(), ConstError);
+  ConstManager::ClearCache();
+  SetConstants({{"BuddyApplyPeriodDays", "4"}, {"GpsMaxSearchDistance", "250"}});
+  EXPECT_EQ(ConstBuddy::ApplyPeriodDays(), 4);
+  EXPECT_EQ(ConstGps::MaxSearchDistance(), 250.0);
 }
 
 TEST(Constants, ChoosersKeepTheirBoundaries) {

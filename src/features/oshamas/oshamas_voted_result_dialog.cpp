@@ -65,7 +65,8 @@ class OshamasVotedResultDialogUIScript
   }
 
  private:
-  int SlotCount() const { return oshamas ? std::max(oshamas->maxSlotNumber, 1) : 1; }
+  // With no event open, the first slot's tab alone.
+  int SlotCount() const { return oshamas ? oshamas->maxSlotNumber : 1; }
 
   void RefreshPanel() {
     targetOshamasVotedResultList.clear();

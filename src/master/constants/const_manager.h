@@ -28,17 +28,18 @@ void ClearCache();
 
 }  // namespace ConstManager
 
-// A named constant, read by calling it: `ConstShop::OpenTaskId()`.
-template <class Value>
+// A named constant, read by calling it: `ConstShop::OpenTaskId()`. `Read` is the type its text is read as, where
+// that is narrower than the value handed out.
+template <class Value, class Read = Value>
 struct Constant {
   std::string_view key;
   Value defaultValue;
 
   Value operator()() const {
-    if constexpr (std::is_same_v<Value, float>) {
+    if constexpr (std::is_same_v<Read, float>) {
       return ConstManager::ConstValueAsFloat(key, defaultValue);
-    } else if constexpr (std::is_same_v<Value, int>) {
-      return ConstManager::ConstValueAsInt(key, defaultValue);
+    } else if constexpr (std::is_same_v<Read, int>) {
+      return static_cast<Value>(ConstManager::ConstValueAsInt(key, static_cast<int>(defaultValue)));
     } else {
       // The table holds switches and enumerations as whole numbers too.
       return static_cast<Value>(ConstManager::ConstValueAsLong(key, static_cast<int64_t>(defaultValue)));

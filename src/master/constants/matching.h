@@ -85,7 +85,7 @@ int ClosenessAdditionalPointAtPresentSend(int grade);
 }  // namespace ConstPair
 
 namespace ConstGps {
-inline constexpr Constant<double> MaxSearchDistance{"GpsMaxSearchDistance", 100};
+inline constexpr Constant<double, int> MaxSearchDistance{"GpsMaxSearchDistance", 100};
 inline constexpr Constant<int> MaxFindSeconds{"GpsMaxFindSeconds", 20};
 inline constexpr Constant<int> MaxChallengeSeconds{"GpsMaxChallengeSeconds", 600};
 inline constexpr Constant<float> MinLatitude{"GpsMinLatitude", 0};
@@ -99,7 +99,7 @@ inline constexpr Constant<int> WaitTimeInSeconds{"GpsChallengeWaitTimeInSeconds"
 }  // namespace ConstGpsChallenge
 
 namespace ConstBuddy {
-inline constexpr Constant<int64_t> ApplyPeriodDays{"BuddyApplyPeriodDays", 3};
+inline constexpr Constant<int64_t, int> ApplyPeriodDays{"BuddyApplyPeriodDays", 3};
 }  // namespace ConstBuddy
 
 namespace ConstMatchingFilter {

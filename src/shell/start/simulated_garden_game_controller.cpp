@@ -13,10 +13,11 @@
 namespace velmora {
 
 Observable<Unit> SimulatedGardenGameController::Activate(SceneParameters parameters) {
-  if (!parameters.userData || !parameters.dummyCanvas) {
-    throw std::invalid_argument("The simulated garden needs a user data record and a cover");
+  const auto cover = std::dynamic_pointer_cast<DummySimulatedGardenCanvas>(parameters.dummyCanvas);
+  if (!parameters.userData || !cover) {
+    throw std::invalid_argument("The simulated garden needs a user data record and its own cover");
   }
-  _dummyCanvas = parameters.dummyCanvas;
+  _dummyCanvas = cover;
   const Vec3 camera = CameraController::SimulatedGardenStartPosition();
   // The simulated record only grows: a later visit replaces what it names and keeps the rest.
   ApplicationContext::SetUserData(*parameters.userData);
@@ -27,9 +28,7 @@ Observable<Unit> SimulatedGardenGameController::Activate(SceneParameters paramet
   if (parameters.userData->userAvatar) {
     _player = co_await GardenAvatars::AddAvatarObservable(*parameters.userData->userAvatar);
   }
-  if (const auto fading = std::dynamic_pointer_cast<FadingDummyCanvas>(_dummyCanvas)) {
-    co_await fading->PlayFadeOutAnimationObservable();
-  }
+  co_await cover->PlayFadeOutAnimationObservable();
   co_return {};
 }
 

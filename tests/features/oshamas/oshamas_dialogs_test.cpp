@@ -137,6 +137,24 @@ TEST_F(OshamasDialogs, TheVotedResultsListEachSlotsVotesNewestFirst) {
   Shot("oshamas_avatar_image_check");
 }
 
+// One tab for each entry slot of the event, none for an event without slots.
+TEST_F(OshamasDialogs, TheVotedResultsHaveOneTabForEachSlotOfTheEvent) {
+  for (const int slots : {3, 1, 0}) {
+    OshamasMB event = *GetMasterOf<OshamasMB>().Get(kStyleVote);
+    event.maxSlotNumber = slots;
+    MasterRecord::SetMasterOf<OshamasMB>({event});
+    OshamasVotedResultDialogRequest request;
+    request.oshamasId = kStyleVote;
+    OshamasVotedResultDialogFactory::Create(request).Subscribe();
+    Advance(1);
+    for (int slot = 1; slot <= 4; ++slot) {
+      EXPECT_EQ(Sees(Format("={0}{1}", Text("[AVATAR_DECK_TAG]"), slot)), slot <= slots) << slots << " " << slot;
+    }
+    UIManager::CloseDialog(true);
+    Advance(1);
+  }
+}
+
 // A tap on the tab of the slot shown builds its lists anew, so that its votes come in again as they did at opening.
 TEST_F(OshamasDialogs, TheShownSlotsTabBringsItsVotesInAgain) {
   OshamasVotedResultDialogRequest request{.oshamasVotedResultList = {Vote(1, DateTime(2026, 3, 4, 18, 30), true, 12)}};

@@ -9,8 +9,10 @@
 #include "shell/debug/tools/debug_simple_hack_account_dialog.h"
 #include "shell/debug/tools/test_dialog.h"
 #include "shell/debug/tools/thumbnail_test_dialog.h"
+#include "shell/start/simulated_garden_game_controller.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/log_sink.h"
+#include "ui/covers/dummy_canvas.h"
 #include "ui/dialogs/template_dialog.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/overlays.h"
@@ -203,6 +205,22 @@ TEST_F(DebugViews, TheThumbnailTestShowsTheFigureAndItIsKeptWhenClosedEarly) {
   ThumbnailTestDialogFactory::Create({}).Subscribe();
   Advance(0.5);
   EXPECT_FALSE(Look("thumbnail_test_dialog/thumbnailImage").at(0).picture.empty());
+}
+
+// The simulated garden is entered under its own cover: none, or the cover of another scene, fails the activation.
+TEST_F(DebugViews, TheSimulatedGardenRefusesAMissingOrAnotherScenesCover) {
+  const auto record = std::make_shared<const UserDataInfo>(ApplicationContext::UserData());
+  const std::shared_ptr<DummyCanvas> covers[] = {nullptr, UIManager::CreateContent<DummyGardenCanvas>(),
+                                                 UIManager::CreateContent<DummyBattleCanvas>()};
+  for (const auto& cover : covers) {
+    const auto controller = std::make_shared<SimulatedGardenGameController>();
+    bool isRefused = false;
+    controller->Activate({.dummyCanvas = cover, .userData = record})
+        .Subscribe([](Unit) {}, [&](std::exception_ptr) { isRefused = true; });
+    Advance(0.1);
+    EXPECT_TRUE(isRefused) << (cover ? cover->widget().Name() : "no cover");
+    EXPECT_FALSE(Sees("simulated_garden_window/backButton"));
+  }
 }
 
 // The template dialog names its button in the log as it answers, once it has closed.
