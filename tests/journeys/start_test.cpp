@@ -476,10 +476,12 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
 TEST(Start, TheLoadingBarWaitsAtTheMasterDataShareWhileTheArtDownloads) {
   DevServer server;
   Player mio(server);
-  // The catalogue and three bundles arrive; the next bundle is held back.
+  // The catalogue and three bundles arrive; every later bundle, and every retry of one that the app gave up on, is
+  // held back until the faults are cleared, however long the app takes to ask for them on a busy machine.
   server.Inject({.path = "contents/asset-data/*",
                  .kind = FaultKind::Stall,
-                 .duration = TimeSpan::FromSeconds(6),
+                 .duration = TimeSpan::FromSeconds(120),
+                 .times = Fault::kUntilCleared,
                  .letThrough = 4});
   FillInRegistration(mio, "Mio");
   mio.Tap("user_registration_dialog/okButton");
