@@ -15,7 +15,10 @@
 #include "features/present/present_dialog.h"
 #include "features/profile/emblem_promotion_dialog.h"
 #include "features/profile/emblem_reward_dialog.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "master/constants/matching.h"
+#include "master/master_record.h"
+#include "master/tables/tutorial.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
 #include "records/endpoints/buddy.h"
@@ -347,6 +350,35 @@ TEST_F(PairDialogs, TheShakeChallengeWaitsItsTimeThenPaysWhenThePartnerStandsBes
   Advance(1.5);
   Shot("furufuru_challenge_reward");
   EXPECT_TRUE(Sees("=x300"));
+}
+
+// The challenge that became ready while a tutorial played listens for a shake once the tutorial is over, even when a
+// search was begun by hand meanwhile: a shake then starts the search again.
+TEST_F(PairDialogs, TheShakeChallengeListensAfterATutorialThatEndedDuringASearch) {
+  const ApiUser partner = Pair();
+  Device::Traits().location.latitude = 35.68f;
+  Device::Traits().location.longitude = 139.70f;
+  EnterGarden();
+  TutorialMB waiting{.id = 1, .categoryNumber = TutorialCategoryType::System1, .type = TutorialType::WaitCropGrowth};
+  waiting.playType = ApplicationContext::UserData().userDetail->tutorialPlayType;
+  waiting.targetName = "firstFarm";
+  MasterRecord::SetMasterOf<TutorialMB>({waiting});
+  TutorialManager::Execute(TutorialCategoryType::System1, false, false);
+  Advance(1);
+  ASSERT_TRUE(TutorialManager::isPlayingTutorial());
+
+  FurufuruChallengeDialogFactory::Create({.shareUserId = partner.id(), .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  ASSERT_TRUE(Sees("[CURRENTLY_CHALLENGEABLE]"));
+  Tap("challengeButton");
+  Advance(1);
+  ASSERT_EQ(server.Requests("gps/register").size(), 1u);
+  TutorialManager::Stop();
+  Advance(1);
+  ASSERT_FALSE(TutorialManager::isPlayingTutorial());
+  Raise("shake");
+  Advance(3);
+  EXPECT_EQ(server.Requests("gps/register").size(), 2u) << "the shake started the search again";
 }
 
 TEST_F(PairDialogs, TheBondPanelOffersWhatThePairMayAskAndEveryTapOnAGreyCoverIsHeard) {

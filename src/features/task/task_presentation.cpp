@@ -155,12 +155,19 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
 
     if (_isAreaCompleted) {
       co_await PlayAreaCompleteEffectObservable();
+      // The completed area has its music again, also where it opens no area to clear the clouds of.
+      music = PlayTaskBgm();
       co_await PlayCloudAnimationObservable();
+      music.Release();
       co_await Leave(CameraController::PlayZoomAnimationObservable(height, kCameraSeconds));
     } else {
       co_await PlayTaskClearEffectObservable();
-      if (!NextAreas().empty()) co_await Delay(kPauseBeforeClouds);
-      co_await PlayCloudAnimationObservable();
+      if (!NextAreas().empty()) {
+        co_await Delay(kPauseBeforeClouds);
+        music = PlayTaskBgm();
+        co_await PlayCloudAnimationObservable();
+        music.Release();
+      }
       co_await Leave(CameraController::FocusOnAvatarObservable(*GardenManager::GetPlayer(), true, height));
     }
     LocalPrefsUtil::Garden::AnimationPlayedTaskIdList.Add(_animation.taskId);
@@ -230,7 +237,6 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
   Observable<Unit> PlayCloudAnimationObservable() {
     const std::vector<const AreaMB*> areas = NextAreas();
     if (areas.empty()) co_return {};
-    const Hold music = PlayTaskBgm();
     for (const AreaMB* area : areas) {
       const WorldObject base = GardenManager::GetBackgroundLoader()->GetGardenCloudBase(*area);
       if (!base) continue;

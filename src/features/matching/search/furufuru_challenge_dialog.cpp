@@ -131,8 +131,8 @@ class FurufuruChallengeDialogUIScript
     _tutorialEnd = ListenForShakesAfterTutorial(_furufuru, [this] { ActivateGpsSearch(); }).AddTo(bindings());
   }
 
+  // A wait for the tutorial's end stays: the challenge that was ready listens once the tutorial is over.
   void StopFurufuru() {
-    _tutorialEnd.Dispose();
     _furufuru.Stop();
     _gpsSearch.Dispose();
   }
