@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "features/notices/notification_manager.h"
 #include "master/constants/const_manager.h"
+#include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "platform/device/settings_store.h"
@@ -19,6 +20,7 @@
 #include "records/records_hooks.h"
 #include "records/user/couple_life.h"
 #include "records/user/system.h"
+#include "services/core/downloads/download_broker.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/log_sink.h"
 #include "ui/toast/toast_manager.h"
@@ -207,6 +209,31 @@ TEST_F(MasterUpdateNotice, LoadsTheTablesThatItHasDownloaded) {
   }
   EXPECT_TRUE(isDone);
   EXPECT_FALSE(GetMasterOf<TaskMB>().GetAll().empty());
+}
+
+// A constant read before the first tables were on the device keeps its default for the rest of the run, also once the
+// download has brought the table; only a reload of the tables reads it again.
+TEST_F(MasterUpdateNotice, ConstantsReadBeforeTheTitlesDownloadKeepTheirDefaults) {
+  const TemporaryFolder assets;
+  MasterRecord::SetAssetsFolder(assets.path());
+  MasterRecord::ClearMasterCache();
+  ConstManager::ClearCache();
+  // Served as 1.
+  ASSERT_EQ(ConstShop::IsEnabledMultipleBuyByRisingPurchase(), 0);
+
+  std::optional<int> readOnceLoaded;
+  const Subscription download = DownloadBroker::DownloadAndLoad({.onCompletedInitMasterAction = [&] {
+                                  readOnceLoaded = ConstShop::IsEnabledMultipleBuyByRisingPurchase();
+                                }}).Subscribe();
+  for (int step = 0; step < 600 && !readOnceLoaded; ++step) Advance(0.05);
+  download.Dispose();
+
+  ASSERT_TRUE(readOnceLoaded.has_value());
+  EXPECT_FALSE(GetMasterOf<TaskMB>().GetAll().empty());
+  EXPECT_EQ(*readOnceLoaded, 0);
+  EXPECT_EQ(ConstShop::IsEnabledMultipleBuyByRisingPurchase(), 0);
+  ConstManager::ClearCache();
+  EXPECT_EQ(ConstShop::IsEnabledMultipleBuyByRisingPurchase(), 1);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ Observable<Unit> BattleMainEffect::InitObservable(int64_t battleStageId, std::sh
                                                   std::shared_ptr<BattlePlayer> enemyPlayer) {
   _stage = &GetMasterOf<BattleStageMB>().Require(battleStageId);
   _panel = UIManager::CreateContent<BattleResultPanel>(UIManager::WindowParent());
-  _panel->Init(player->currentUserAvatar, enemyPlayer->currentUserAvatar, _stage->name());
+  _panel->Init(player->currentUserAvatar, enemyPlayer->currentUserAvatar);
   _player = std::move(player);
   _enemyPlayer = std::move(enemyPlayer);
   _myFarmPropertyList = ground->myFarmPropertyList;
@@ -322,7 +322,6 @@ Observable<BattleResultInfo> BattleMainEffect::ReceiveObservable(bool isWin) {
 
 Observable<Unit> BattleMainEffect::ChangeStageObservable(int64_t battleStageId) {
   _stage = &GetMasterOf<BattleStageMB>().Require(battleStageId);
-  _panel->SetEnemyName(_stage->name());
   _panel->SetObjeSetList(_objeSetList, _secretObjeSetList, _stage->enemyObjeSetList, _stage->enemySecretObjeSetList,
                          true);
   _panel->UpdateLockStateUIByBattle();

@@ -14,7 +14,6 @@
 #include "rules/obje_power.h"
 #include "scene/camera_controller.h"
 #include "scene/field/garden_farm_property.h"
-#include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/sound/sound_manager.h"
 #include "services/core/vibration/vibration.h"
@@ -252,15 +251,11 @@ BattleResultPanel::~BattleResultPanel() {
   if (_currentPlaySpeed > 0) LocalPrefsUtil::Battle::PlaySpeed.Set(_currentPlaySpeed);
 }
 
-void BattleResultPanel::Init(const UserAvatarInfo& userAvatar, const UserAvatarInfo& enemyUserAvatar,
-                             std::string_view enemyName) {
+void BattleResultPanel::Init(const UserAvatarInfo& userAvatar, const UserAvatarInfo& enemyUserAvatar) {
   WithLockedUI::Init();
   _myThumbnailIcon->SetThumbnail(userAvatar);
   _enemyThumbnailIcon->SetThumbnail(enemyUserAvatar);
   _progressBarItem->SetThumbnail(userAvatar, enemyUserAvatar);
-  const auto& data = ApplicationContext::UserData();
-  _myNameText.SetText(data.userDetail ? data.userDetail->name : std::string());
-  _enemyNameText.SetText(enemyName);
   _currentPlaySpeed = LocalPrefsUtil::Battle::PlaySpeed.Get();
   for (const Toggle& toggle : _changeSpeedToggleList) {
     const auto value = static_cast<float>(toggle.GetInt("value"));

@@ -107,8 +107,7 @@ class BattleResultPanel : public GenericUIWithLockedUIBase {
 
   ~BattleResultPanel() override;
 
-  void Init(const UserAvatarInfo& userAvatar, const UserAvatarInfo& enemyUserAvatar, std::string_view enemyName);
-  void SetEnemyName(std::string_view name) { _enemyNameText.SetText(name); }
+  void Init(const UserAvatarInfo& userAvatar, const UserAvatarInfo& enemyUserAvatar);
   void SetObjeSetList(std::vector<ObjeSetMI> myObjeSetList, std::vector<ObjeSetMI> mySecretObjeSetList,
                       std::vector<ObjeSetMI> enemyObjeSetList, std::vector<ObjeSetMI> enemySecretObjeSetList,
                       bool isContinue);
@@ -207,8 +206,6 @@ class BattleResultPanel : public GenericUIWithLockedUIBase {
   Widget _enemyTotalScorePanel{this, "enemyTotalScorePanel"};
   Child<ThumbnailIconButton> _myThumbnailIcon{this, "myThumbnail"};
   Child<ThumbnailIconButton> _enemyThumbnailIcon{this, "enemyThumbnail"};
-  Label _myNameText{this, "myNameText"};
-  Label _enemyNameText{this, "enemyNameText"};
   std::array<Child<BattleFarmItem>, kPlots> _myFarmItemList{
       Child<BattleFarmItem>{this, "myFarm0"}, Child<BattleFarmItem>{this, "myFarm1"},
       Child<BattleFarmItem>{this, "myFarm2"}, Child<BattleFarmItem>{this, "myFarm3"},

@@ -12,7 +12,7 @@ FullScreen {
     Repeater { model: 5; BattleFarmItem { objectName: "enemyFarm" + index; x: 100 + index * 180; y: 640 } }
     Repeater { model: 5; BattleFarmItem { objectName: "myFarm" + index; x: 100 + index * 180; y: 1200 } }
 
-    // Each side's formation: its avatar, its name and its cards.
+    // Each side's formation: its avatar and its cards.
     component FormationPanel: Card {
         id: formation
         property bool isMine: false
@@ -21,12 +21,6 @@ FullScreen {
         height: 300
 
         Thumbnail { objectName: formation.side + "Thumbnail"; size: 120; anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter } }
-        Label {
-            objectName: formation.side + "NameText"
-            anchors { left: parent.left; leftMargin: 156; right: parent.right; rightMargin: 24; top: parent.top; topMargin: 14 }
-            size: Theme.bodyText
-            color: formation.isMine ? Theme.pine : Theme.berry
-        }
         // Its cards stand in the middle of it, with room above and below for a card that rises towards the field as
         // it plays, or sinks towards it on the rival's side, and is not cut by the list's edge.
         RecyclingList {

@@ -196,7 +196,8 @@ TEST_F(BattleShow, TheNextStageComesInWhileTheMusicChanges) {
   const Subscription change =
       BattleGameController::ChangeStageWithMusicObservable(effect, 103).Subscribe([&](Unit) { isDone = true; });
   Advance(0.1);
-  EXPECT_EQ(TextOf("enemyNameText"), "Lili the Florist") << "the stage does not wait for the music";
+  EXPECT_FALSE(Sees("battle_result_panel/closeButton")) << "the stage does not wait for the music";
+  EXPECT_FALSE(Sees("=Lili the Florist")) << "the formations show avatars and cards, no names";
   EXPECT_TRUE(SoundManager::SubBgm().IsSameClipPlaying("Sound/BGM/BattleBGM_Normal")) << "still fading";
   EXPECT_FALSE(isDone);
   Advance(2.5);

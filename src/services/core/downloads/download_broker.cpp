@@ -152,8 +152,6 @@ Observable<Unit> DownloadAndLoad(Callbacks callbacks) {
   // Until the run completes: one that fails leaves the screen awake until a later run completes.
   Screen::SetSleepTimeout(Screen::SleepTimeout::NeverSleep);
   co_await ExcuteInitMasterBook();
-  // Constants that the title read before the table was there have kept their defaults.
-  ConstManager::ClearCache();
   callbacks.onCompletedInitMasterAction();
   co_await InitAssetSystem();
   Log("The art has been prepared in time.");
