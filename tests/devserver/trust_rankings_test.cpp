@@ -6,7 +6,9 @@
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "base/lists.h"
 #include "base/strings.h"
@@ -122,8 +124,21 @@ TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
   contest.count = 50;
   // A vote is on the two entries drawn for it, which a draw before the look offers.
   FashionContestExtractUserContestListApiResponse drawn;
+  // A vote for the entry that voters chose the more often when it was shown earns the voter a reward, whose grant is
+  // work of its own: the pair drawn is put in that order, so that every vote weighed does the same.
+  const auto goodRate = [&](const FashionContestCandidateInfo& candidate) {
+    const std::optional<UserFashionContestInfo> entry =
+        server
+            .CallAs(candidate.userId, FashionContestGetDetailApiRequest{.fashionContestId = kFashionContest,
+                                                                        .targetUserGardenId = candidate.userGardenId})
+            .userFashionContest;
+    return entry && entry->displayNum > 0 ? static_cast<float>(entry->goodNum) / static_cast<float>(entry->displayNum)
+                                          : 0.f;
+  };
   const auto draw = [&] {
     drawn = asker.Call(FashionContestExtractUserContestListApiRequest{.fashionContestId = kFashionContest});
+    std::vector<FashionContestCandidateInfo>& pair = drawn.fashionContestCandidateList;
+    if (pair.size() == 2 && goodRate(pair[1]) > goodRate(pair[0])) std::swap(pair[0], pair[1]);
   };
   struct Look {
     std::string what;
@@ -166,7 +181,7 @@ TEST(Trust, RankingsAndTheSearchNearbyCostTheSameHoweverManyPlay) {
     for (const Look& look : looks) {
       look.before();
       look.look();  // The first look of the day takes its registered places.
-      // A vote costs more or less by the pair drawn and the points it gives: the least of three looks is counted.
+      // A vote costs a little more or less by the pair drawn and the points it gives: the least of three is counted.
       int64_t least = std::numeric_limits<int64_t>::max();
       for (int round = 0; round < 3; ++round) {
         look.before();
