@@ -23,6 +23,11 @@ const FashionContestMB* FindEntryContest(DateTime now) {
       [now](const FashionContestMB& contest) { return IsInEntryWindow(contest, now); });
 }
 
+const FashionContestMB* FindVotingContest(DateTime now) {
+  return GetMasterOf<FashionContestMB>().Find(
+      [now](const FashionContestMB& contest) { return contest.startDate <= now && now < contest.endDate; });
+}
+
 }  // namespace FashionContestUtil
 
 namespace OshamasUtil {

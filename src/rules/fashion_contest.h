@@ -16,6 +16,9 @@ DateTime GetEntryEndDate(const FashionContestMB& contest);
 bool IsInEntryWindow(const FashionContestMB& contest, DateTime now = QenEnv::Now());
 // The first contest in table order that takes entries now: the next one.
 const FashionContestMB* FindEntryContest(DateTime now = QenEnv::Now());
+// The first contest in table order that holds its vote now, from `startDate` up to, not including, `endDate`: one
+// whose end the table leaves unset holds none. Null while none does.
+const FashionContestMB* FindVotingContest(DateTime now = QenEnv::Now());
 
 }  // namespace FashionContestUtil
 

@@ -4,7 +4,7 @@
 #include "master/master_record.h"
 #include "master/tables/contest.h"
 #include "records/records_hooks.h"
-#include "shell/screen/button_flows.h"
+#include "rules/fashion_contest.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/scoped_value.h"
 
@@ -39,7 +39,7 @@ TEST_F(RunningContest, RunsFromItsStartToJustBeforeItsEnd) {
       rows.back().endDate = end;
     }
     MasterRecord::SetMasterOf(std::move(rows));
-    const FashionContestMB* running = GardenButtonFlows::RunningFashionContest();
+    const FashionContestMB* running = FashionContestUtil::FindVotingContest();
     EXPECT_EQ(running ? running->id : 0, c.running) << c.periods.front().first.ToString("yyyy-MM-dd HH:mm:ss") << " to "
                                                     << c.periods.front().second.ToString("yyyy-MM-dd HH:mm:ss");
   }

@@ -142,10 +142,8 @@ bool PresentBox() {
 
 // A contest holds the vote from its start until its end; one without an end date holds none.
 bool FashionContest() {
-  const DateTime now = QenEnv::Now();
   return HasCompleted(ConstFashionContest::OpenTaskId()) && Detail().fashionContestRestVoteNum > 0 &&
-         any_of(GetMasterOf<FashionContestMB>(),
-                [now](const FashionContestMB& row) { return row.startDate <= now && now < row.endDate; });
+         FashionContestUtil::FindVotingContest();
 }
 
 bool Oshamas() { return OshamasUtil::GetIsShowBadge(); }

@@ -26,6 +26,7 @@
 #include "master/tables/task.h"
 #include "prefs/badge.h"
 #include "prefs/fashion_contest.h"
+#include "rules/fashion_contest.h"
 #include "rules/heartplot.h"
 #include "scene/camera_controller.h"
 #include "scene/field/garden_animal_manager.h"
@@ -89,7 +90,7 @@ Observable<Unit> ShowFashionContestAward() {
 
 Observable<FashionContestDialogResponse> ShowFashionContest() {
   FashionContestDialogRequest request;
-  request.fashionContest = RunningFashionContest();
+  request.fashionContest = FashionContestUtil::FindVotingContest();
   if (!request.fashionContest) co_return co_await FashionContestDialogFactory::CreateMain(std::move(request));
 
   const auto ballot = co_await APIConnection::FashionContestExtractUserContestList(request.fashionContest->id);
@@ -110,12 +111,6 @@ Observable<FashionContestDialogResponse> ShowFashionContest() {
 }
 
 }  // namespace
-
-const FashionContestMB* RunningFashionContest() {
-  const DateTime now = QenEnv::Now();
-  return GetMasterOf<FashionContestMB>().Find(
-      [now](const FashionContestMB& row) { return row.startDate <= now && now < row.endDate; });
-}
 
 Observable<Unit> OpenPresentBox() {
   PresentBoxDialogRequest request;

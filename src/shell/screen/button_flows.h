@@ -5,8 +5,6 @@
 
 namespace velmora {
 
-struct FashionContestMB;
-
 namespace GardenButtonFlows {
 
 Observable<Unit> OpenPresentBox();
@@ -22,9 +20,6 @@ Observable<Unit> OpenShop();
 Observable<Unit> OpenCalendar();
 Observable<Unit> OpenReceivedPairOffers();
 Observable<Unit> OpenScreenShotPanel();
-
-// The first row of the table that runs now, from its start to just before its end; null while none does.
-const FashionContestMB* RunningFashionContest();
 
 }  // namespace GardenButtonFlows
 }  // namespace velmora

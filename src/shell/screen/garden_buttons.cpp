@@ -12,6 +12,7 @@
 #include "master/tables/contest.h"
 #include "prefs/animal.h"
 #include "prefs/badge.h"
+#include "rules/fashion_contest.h"
 #include "rules/garden_progress.h"
 #include "rules/heartplot.h"
 #include "rules/picturebook.h"
@@ -136,7 +137,7 @@ void GardenButtons::ActivateAnimalButton() {
 }
 
 Observable<Unit> GardenButtons::ShowFashionContestBalloon() {
-  const FashionContestMB* contest = GardenButtonFlows::RunningFashionContest();
+  const FashionContestMB* contest = FashionContestUtil::FindVotingContest();
   if (!contest || !TaskUtil::IsCompletedAnywhere(UserData().userTaskList, ConstFashionContest::OpenTaskId()))
     co_return {};
   const int64_t gardenId =
