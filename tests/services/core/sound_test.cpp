@@ -64,6 +64,22 @@ TEST_F(Sound, MusicFadesLoopsAndIsNotRestarted) {
   EXPECT_FALSE(player.IsPlaying());
 }
 
+// A call to play ends a pending fade-out before anything else, even when its own clip cannot be had: the music that
+// was fading goes on where the fade had brought it.
+TEST_F(Sound, PlayEndsAPendingFadeOutFirst) {
+  BGMPlayer player;
+  player.Play(kGardenMusic);
+  player.Stop(1);
+  Pass(0.5);
+  AllowError("Unabled to load requested BGM Asset : Sound/BGM/Missing");
+  player.Play("Sound/BGM/Missing");
+  const float left = player.Volume();
+  EXPECT_NEAR(left, 0.5, 0.05);
+  Pass(1);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(player.Volume(), left);
+}
+
 TEST_F(Sound, EffectsDoNotPileUpUnlessForced) {
   SFXPlayer player;
   EXPECT_FALSE(player.Play("Sound/../text/en"));

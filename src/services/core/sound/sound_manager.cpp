@@ -50,6 +50,8 @@ std::shared_ptr<const AudioClip> LoadClip(const std::string& filePath) {
 }  // namespace
 
 void BGMPlayer::Play(const std::string& filePath, float volume, float fadeTime) {
+  // A pending fade-out ends first, where it stands, whatever this call then plays: its stop does not happen.
+  if (!_clip) _fade.Dispose();
   auto clip = LoadClip(filePath);
   if (!clip) return LogError("Unabled to load requested BGM Asset : " + filePath);
   if (clip == _clip) return Log("同じBGMを再生。FilePath : " + filePath);
