@@ -181,8 +181,9 @@ TEST(Start, DamagedOrMissingTablesAreToldByTheDownloadsCallerAndLoadOnceMended) 
   }
 }
 
-// The art's catalogue cannot be read: the log tells it as the loader's hook and its completion do, the failure is
-// shown, and once the server is sound again the next start gets in.
+// The art's catalogue cannot be read: the log tells it as the loader's hook and its completion do, each with the
+// status and then with the cause and a stack, the failure is shown, and once the server is sound again the next start
+// gets in.
 TEST(Start, AFailedArtUpdateIsLoggedAsTheLoaderTellsIt) {
   DevServer server;
   server.Inject({.path = "contents/asset-data/*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
@@ -193,16 +194,24 @@ TEST(Start, AFailedArtUpdateIsLoggedAsTheLoaderTellsIt) {
   mio.WaitFor("[DATA_DOWNLOAD_FAILED]", 120);
 
   const std::string log = ReadFile(mio.profileFolder() + "/driven.log");
-  const size_t failed = log.find("InitAddressable Failed: ");
-  ASSERT_NE(failed, std::string::npos);
-  const size_t end = log.find('\n', failed);
-  const std::string cause = log.substr(failed + 24, end - failed - 24);
+  const std::string hook = "InitAddressable Failed: ";
+  const size_t failed = log.find(hook + "Failed\n");
+  ASSERT_NE(failed, std::string::npos) << log;
+  const size_t told = log.find(hook, failed + hook.size());
+  ASSERT_NE(told, std::string::npos);
+  const size_t end = log.find('\n', told);
+  const std::string cause = log.substr(told + hook.size(), end - told - hook.size());
   size_t at = log.find("InitAddressable Ready");
-  for (const std::string& line : {"InitAddressable Failed: " + cause, std::string("InitAddressable Completed: Failed"),
-                                  "InitAddressable Completed: " + cause}) {
+  for (const std::string& line :
+       {hook + "Failed\n", hook + cause + "\n", std::string("InitAddressable Completed: Failed\n"),
+        "InitAddressable Completed: " + cause + "\n"}) {
     const size_t found = log.find(line, at);
     ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << log.substr(at, 300);
     at = found + line.size();
+    // The cause is followed by the frames of the stack, each a module and an offset.
+    if (line.ends_with(cause + "\n")) {
+      EXPECT_NE(log.substr(at, log.find('\n', at) - at).find("+0x"), std::string::npos) << log.substr(at, 200);
+    }
   }
   // The failure's own line: the exception's description, its type and message, followed by the message.
   EXPECT_NE(log.find("velmora::JsonError: " + cause + cause), std::string::npos) << cause;

@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "base/scheduler.h"
+#include "base/stack_trace.h"
 #include "master/constants/system.h"
 #include "master/master_update.h"
 #include "platform/device/screen.h"
@@ -99,23 +100,25 @@ bool HasNewAssetsSinceLastCheck() {
   return QenEnv::Epoch() < checked && checked < published && published <= QenEnv::Now();
 }
 
-// Tells how the art's update ended, as the loader's own notifications do: a failure as the loader's exception hook
-// tells it, then the update's status, then what failed it. A time limit that runs out ends the step before the update
-// could tell anything.
+// Tells how the art's update ended, as the loader's own notifications do: the exception hook first and then the
+// completion, each with the update's status and, for a failure, with what failed it and the stack where that was
+// caught. A time limit that runs out ends the step before the update could tell anything.
 Observable<std::string> Reported(Observable<std::string> update) {
-  constexpr auto kCompleted = "InitAddressable Completed: ";
+  const auto tell = [](std::string_view prefix, std::string_view status, const std::exception* error) {
+    Log(std::string(prefix) + std::string(status));
+    if (error) Log(std::string(prefix) + error->what() + "\n" + CurrentStackTrace());
+  };
   std::string catalogUrl;
   try {
     catalogUrl = co_await update;
   } catch (const TimeoutError&) {
     throw;
   } catch (const std::exception& error) {
-    Log(std::string("InitAddressable Failed: ") + error.what());
-    Log(std::string(kCompleted) + "Failed");
-    Log(kCompleted + std::string(error.what()));
+    tell("InitAddressable Failed: ", "Failed", &error);
+    tell("InitAddressable Completed: ", "Failed", &error);
     throw;
   }
-  Log(std::string(kCompleted) + "Succeeded");
+  tell("InitAddressable Completed: ", "Succeeded", nullptr);
   co_return catalogUrl;
 }
 
