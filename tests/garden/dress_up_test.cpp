@@ -487,12 +487,14 @@ TEST_F(DressUp, EachFailedRequestLeavesNoBlockerAndASecondTrySucceeds) {
 
 TEST_F(DressUp, AResetDressesTheDefaultsAndKeepsTheFaceUnlessFacesGoWithDecks) {
   Open();
+  ASSERT_NE(avatar()->currentUserAvatar.changedTime, DateTime{});
   TapItem(kBlazer);
   Tap("avatar_window/partsTab", "[AVATAR_TAB_FACE]");
   Tap("&IconImage/Avatar/1003");
   Tap("avatar_window/resetDefaultAvatarButton");
   EXPECT_EQ(avatar()->currentUserAvatar.topsId, 2002);
   EXPECT_EQ(avatar()->currentUserAvatar.hairId, 1003);
+  EXPECT_EQ(avatar()->currentUserAvatar.changedTime, DateTime{}) << "a new outfit, until it is saved";
   EXPECT_FALSE(IsChangeGreyed());
   // The reset is undone like any other edit.
   Tap("avatar_window/undoAvatarEquipmentButton");

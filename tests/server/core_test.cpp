@@ -307,6 +307,19 @@ TEST_F(Core, TheShippedConfigurationLeavesNothingEmpty) {
   }
 }
 
+TEST_F(Core, TheConfigurationTakesOnlyMembersNamedAsItsFields) {
+  const ConfigData onlyTheRate = ConfigData::Read(R"({"fpsHigh": 60})");
+  EXPECT_EQ(onlyTheRate.fpsHigh, 60);
+  EXPECT_EQ(onlyTheRate.velmoraHelpURL, "");
+  EXPECT_EQ(onlyTheRate.gardenObjectPath, "");
+
+  const ConfigData otherNames =
+      ConfigData::Read(R"({"FpsHigh": 30, "VelmoraHelpURL": "help", "oldBuildsKey": "x", "velmoraNewsURL": "news"})");
+  EXPECT_EQ(otherNames.fpsHigh, 0) << "a member in another case is not the field's";
+  EXPECT_EQ(otherNames.velmoraHelpURL, "");
+  EXPECT_EQ(otherNames.velmoraNewsURL, "news");
+}
+
 TEST_F(Core, UnhandledErrorsAreReportedTenTimesAtMostAndNeverTwiceInARow) {
   AllowError("Unhandled error: ");
   AllowError("the app's own line");

@@ -28,7 +28,13 @@ class Probe : public GenericView<Core, ProbeRequest, std::string> {
   void Init() override {
     if (this->param().name == "broken") throw std::runtime_error("Init failed");
     Note("Init");
-    this->CloseOnTap(_closeButton, this->param().name);
+    if (this->param().name != "footer") return this->CloseOnTap(_closeButton, this->param().name);
+    // As a footer window leaves: it answers and stays open for its opener to close.
+    this->OnTap(_closeButton, [this] {
+      Note("Tap");
+      this->AnswerAndStay("footer");
+      Note("Answered");
+    });
   }
   void Open() override { Note("Open"); }
   void Back() override { Note("Back"); }
@@ -122,6 +128,19 @@ Observable<Unit> AskWhileLoading() {
   co_await CommonDialogFactory::CreateConfirm("Sure?");
   ADD_FAILURE() << "The flow went on";
   co_return {};
+}
+
+// A footer window answers within the tap, once, and then takes no tap; it stays until its opener closes it.
+TEST_F(Screens, AFooterWindowAnswersWithinItsTapOnceAndStays) {
+  ShowWindow<ProbeWindow>({"footer"}).Subscribe([](const std::string& answer) { steps.push_back("answer " + answer); });
+  Advance(0.5);
+  TakeSteps();
+  Tap("closeButton");
+  EXPECT_THAT(TakeSteps(), ElementsAre("footer.Tap", "answer footer", "footer.Answered"));
+  Tap("closeButton");
+  EXPECT_THAT(TakeSteps(), IsEmpty());
+  EXPECT_EQ(Look("kit_sample_window").size(), 1u);
+  UIManager::DestroyAll();
 }
 
 TEST_F(Screens, DestroyAllEmptiesTheStacksAndUnwindsWhoeverWaits) {

@@ -55,7 +55,6 @@ void DressUpHistory::Reset() {
   outfit.id = base.id;
   outfit.userId = base.userId;
   outfit.deckNo = base.deckNo;
-  outfit.changedTime = base.changedTime;
   const AvatarDefaultType gendered = DressUpOutfit::Gender() == GenderType::Female
                                          ? AvatarDefaultType::DefaultFemaleAvatar
                                          : AvatarDefaultType::DefaultMaleAvatar;

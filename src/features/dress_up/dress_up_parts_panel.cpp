@@ -155,7 +155,7 @@ void DressUpPartsPanel::Show(AvatarEquipmentType type, std::string_view word) {
   if (const AvatarEquipmentMB* worn =
           GetMasterOf<AvatarEquipmentMB>().Get(AvatarUtil::GetSelectedPartsId(_outfit.working(), type))) {
     _currentAvatarEquipmentId = worn->id;
-    ShowItemPanels(*worn, false);
+    ShowItemPanels(*worn);
   }
 }
 
@@ -224,7 +224,7 @@ void DressUpPartsPanel::TryOn(AvatarEquipmentMB item) {
   _currentAvatarEquipmentId = item.id;
   _outfit.Dress(_outfit.working());
   _outfit.SetChanged();
-  ShowItemPanels(item, false);
+  ShowItemPanels(item);
   _avatarPartsInfiniteScroll->UpdateCurrentDisplayItems();
   _history.Add();
 }
@@ -236,17 +236,20 @@ AvatarEquipmentMB DressUpPartsPanel::CurrentTarget() const {
   return worn ? *worn : AvatarEquipmentMB{.id = 0, .type = _currentAvatarEquipmentType};
 }
 
-void DressUpPartsPanel::ShowWorn(bool isForced) {
-  ShowItemPanels(CurrentTarget(), isForced);
+void DressUpPartsPanel::ShowWorn(bool isFaceTab) {
+  const AvatarEquipmentMB target = CurrentTarget();
+  ShowItemPanels(target);
   _avatarPartsInfiniteScroll->UpdateCurrentDisplayItems();
+  // Also for an empty slot, whose eye, brow and mouth options stay on offer.
+  if (isFaceTab) _avatarPartsSelectPanel->Refresh(_outfit.working(), target, true);
 }
 
-void DressUpPartsPanel::ShowItemPanels(const AvatarEquipmentMB& item, bool isForced) {
+void DressUpPartsPanel::ShowItemPanels(const AvatarEquipmentMB& item) {
   if (item.id < 1) return _hooks.hideItemPanels();
   _avatarPartsInfoPanel->SetInfo(item);
   RefreshLockToggle(item);
   RefreshFavorite(item);
-  _avatarPartsSelectPanel->Refresh(_outfit.working(), item, isForced);
+  _avatarPartsSelectPanel->Refresh(_outfit.working(), item, false);
 }
 
 void DressUpPartsPanel::HideItemPanels() {

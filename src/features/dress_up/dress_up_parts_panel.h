@@ -76,7 +76,7 @@ class DressUpPartsPanel : public ScriptPart {
   // Lists the items of a slot, those whose names hold `word` when it is given.
   void Show(AvatarEquipmentType type, std::string_view word = {});
   // The panels of what is worn in the slot shown, after the outfit has changed as a whole.
-  void ShowWorn(bool isForced);
+  void ShowWorn(bool isFaceTab);
   void HideItemPanels();
   void ScrollToStart() { _avatarPartsInfiniteScroll->ChangeScrollPositionEdge(true, true); }
   void RedrawShownItems() { _avatarPartsInfiniteScroll->UpdateCurrentDisplayItems(); }
@@ -99,7 +99,7 @@ class DressUpPartsPanel : public ScriptPart {
   Observable<Unit> Search();
   void TryOn(AvatarEquipmentMB item);
   AvatarEquipmentMB CurrentTarget() const;
-  void ShowItemPanels(const AvatarEquipmentMB& item, bool isForced);
+  void ShowItemPanels(const AvatarEquipmentMB& item);
   void RefreshLockToggle(const AvatarEquipmentMB& item);
   Observable<Unit> OnLockChanged(bool isOn);
   void RefreshFavorite(const AvatarEquipmentMB& item);

@@ -98,11 +98,12 @@ Observable<Unit> PlayTaskClearEffectObservable() {
 
 class Presentation : public std::enable_shared_from_this<Presentation> {
  public:
-  Presentation(const UserTaskInfo& userTask, const TaskAnimationMB& animation, Hold tapBlocker)
+  Presentation(const UserTaskInfo& userTask, const TaskAnimationMB& animation, Hold tapBlocker, Hold panelsBack)
       : _userTask(userTask),
         _animation(animation),
         _area(GetMasterOf<AreaMB>().Require(GetMasterOf<TaskMB>().Require(userTask.taskId).targetAreaId)),
-        _tapBlocker(std::move(tapBlocker)) {
+        _tapBlocker(std::move(tapBlocker)),
+        _panelsBack(std::move(panelsBack)) {
     for (const Element& element : GardenAnimalManager::gardenElementPropertyList()) {
       if (TimingOf(element)) _elements.push_back(element);
     }
@@ -110,7 +111,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
 
   Observable<Unit> Play() {
     if (_isAreaCompleted) Milestones::CompleteArea(_area.id);
-    const Hold reloads = GardenManager::HoldReloads();
+    _reloads = GardenManager::HoldReloads();
     co_await (_isSkipped ? PlayShortForm() : PlayFullForm());
     _tapBlocker.Release();
     co_return {};
@@ -132,20 +133,22 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
     }
     co_await Together(changes);
     co_await ChangeDecorationObservable();
-    GardenManager::ShowOnPanels();
+    _panelsBack.Release();
     CameraController::MoveToInitialPosition(false);
     co_await GardenManager::ReloadObjeObservable();
     co_await GardenManager::ReloadElementObservable();
-    co_return co_await GardenManager::ReloadCloudObservable();
+    co_await GardenManager::ReloadCloudObservable();
+    _reloads.Release();
+    co_return {};
   }
 
   Observable<Unit> PlayFullForm() {
     const float height = CameraController::Position().y;
     _blackBelt = UIManager::CreateContent<PlayAnimationBlackBelt>();
-    const Hold belt([this] { _blackBelt->widget().Destroy(); });
+    Hold belt([this] { _blackBelt->widget().Destroy(); });
     PropertyManager::SetPropertyGroup(PropertyGroupType::None);
-    const Hold panels = GardenManager::HidePanelsForTaskAnimation();
-    const Hold tracking = CameraController::DisableTracking();
+    Hold panelsHidden = GardenManager::HidePanelsForTaskAnimation();
+    Hold tracking = CameraController::DisableTracking();
     co_await _blackBelt->ShowBlackBeltObservable(true);
 
     Hold music = PlayTaskBgm();
@@ -170,6 +173,11 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
       }
       co_await Leave(CameraController::FocusOnAvatarObservable(*GardenManager::GetPlayer(), true, height));
     }
+    belt.Release();
+    tracking.Release();
+    panelsHidden.Release();
+    _panelsBack.Release();
+    _reloads.Release();
     LocalPrefsUtil::Garden::AnimationPlayedTaskIdList.Add(_animation.taskId);
     co_return {};
   }
@@ -254,14 +262,21 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
   std::vector<Element> _elements;
   std::shared_ptr<PlayAnimationBlackBelt> _blackBelt;
   Hold _tapBlocker;
+  // The panels slide back in however the presentation ends, and the garden may be rebuilt again.
+  Hold _panelsBack;
+  Hold _reloads;
 };
 
 }  // namespace
 
 Observable<Unit> TaskCompleteAnimationObservable(UserTaskInfo userTask, Hold tapBlocker) {
-  const Hold panels(GardenManager::ShowOnPanels);
+  Hold panelsBack(GardenManager::ShowOnPanels);
   const TaskAnimationMB* animation = GetMasterOf<TaskAnimationMB>().Find(&TaskAnimationMB::taskId, userTask.taskId);
-  if (animation) co_await std::make_shared<Presentation>(userTask, *animation, std::exchange(tapBlocker, {}))->Play();
+  if (animation) {
+    co_await std::make_shared<Presentation>(userTask, *animation, std::exchange(tapBlocker, {}), std::move(panelsBack))
+        ->Play();
+  }
+  panelsBack.Release();
   tapBlocker.Release();
   co_return {};
 }

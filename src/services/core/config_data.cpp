@@ -14,12 +14,22 @@ ConfigData Load() {
     LogError("ConfigFile Path Error");
     return {};
   }
-  auto config = FromJson<ConfigData>(*text);
+  ConfigData config = ConfigData::Read(*text);
   Log("ConfigData Loaded");
   return config;
 }
 
 }  // namespace
+
+ConfigData ConfigData::Read(std::string_view text) {
+  // The codec also takes a key written in another case; the configuration takes only its fields' own names.
+  const auto document = FromJson<JsonValue>(text);
+  JsonValue named = JsonValue::Object();
+  for (const FieldInfo& field : TypeOf<ConfigData>().fields) {
+    if (const JsonValue* value = document.Find(field.key)) named.Set(field.key, *value);
+  }
+  return FromJsonValue<ConfigData>(named);
+}
 
 const ConfigData& ConfigData::Instance() {
   static const ConfigData config = Load();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/describe.h"
 
@@ -10,6 +11,8 @@ namespace velmora {
 struct ConfigData {
   // Loaded on first use. Without the file, every member is empty.
   static const ConfigData& Instance();
+  // Members named exactly as a field overwrite it; any other member is ignored. Throws JsonError.
+  static ConfigData Read(std::string_view text);
 
   int fpsHigh = 0;
 

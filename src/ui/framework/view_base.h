@@ -106,10 +106,11 @@ class GenericView : public Core {
   void CloseOnTap(const Button& button, Response response = {}) {
     this->OnTapOnce(button, [this, response] { CloseAndAnswer(response); });
   }
-  // A footer window's way out: answers in the next frame and stays, for the garden screen's footer closes it the way
-  // its tabs slide.
-  void AnswerAndStay(Response response = {}) {
-    NextFrame().Subscribe([caller = TakeCaller(), response] { caller.Finish(response); });
+  // A footer window's way out: answers at once, then unbinds the view and stays, for the garden screen's footer closes
+  // it the way its tabs slide.
+  void AnswerAndStay(const Response& response = {}) {
+    Observer<Response>(std::exchange(this->_caller, {})).Finish(response);
+    this->bindings().Clear();
   }
 
  private:
