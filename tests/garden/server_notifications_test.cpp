@@ -23,6 +23,7 @@
 #include "services/core/downloads/download_broker.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/log_sink.h"
+#include "ui/dialogs/login_bonus_dialog.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -185,6 +186,30 @@ TEST_F(ServerNotifications, EachNotificationIsLoggedAsItComes) {
   for (const std::string& line : expected) {
     EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& seen) { return seen.ends_with(line); })) << line;
   }
+}
+
+class LoginBonusNotice : public GardenTest {};
+
+// Away from the garden the bonuses of a refresh wait in the notice queue. A refresh that brings none queues nothing:
+// bonuses stored before it wait for whatever queues them; one that brings some queues every stored bonus.
+TEST_F(LoginBonusNotice, ARefreshQueuesTheStoredBonusesOnlyWhenItBringsSome) {
+  const SpecialLoginBonusInfo earlier{.specialLoginBonusId = 9001, .receivedCount = 1};
+  const auto refresh = [&] {
+    NotificationManager::ExecuteNotificate({.notificationType = NotificationType::GetUserDataInfo});
+    for (int step = 0; step < 40; ++step) Advance(0.05);
+  };
+  Stored::DailyLoginBonus.Set({});
+  Stored::SpecialLoginBonus.Set({earlier});
+
+  refresh();
+  EXPECT_TRUE(Stored::DailyLoginBonus.Get().empty());
+  EXPECT_FALSE(LoginBonusDialogFactory::IsStacked(earlier));
+
+  server.MoveClock(TimeSpan::FromHours(24));
+  refresh();
+  const std::vector<DailyLoginBonusInfo> brought = Stored::DailyLoginBonus.Get();
+  ASSERT_FALSE(brought.empty());
+  EXPECT_TRUE(LoginBonusDialogFactory::IsStacked(earlier));
 }
 
 class MasterUpdateNotice : public GardenTest {};

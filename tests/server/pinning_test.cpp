@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <openssl/asn1.h>
+#include <openssl/x509.h>
+
+#include <ctime>
 
 #include "server/api/certificate_pinning.h"
 #include "tests/server/client_test.h"
@@ -55,6 +59,41 @@ TEST(CertificateCheck, GivesTheFirstReasonToRefuseAChain) {
     EXPECT_EQ(check.Check(row.host, der, now).value_or("trusted"), row.reason) << "case " << &row - cases;
   }
   EXPECT_EQ(AmazonRootCertificateCheck().Check("localhost", {root.Issue().Der()}, now), unpinned);
+}
+
+// A certificate is valid from the first second of its period through the last, the leaf and every issuer alike.
+TEST(CertificateCheck, ACertificateIsValidThroughTheLastSecondOfItsPeriod) {
+  using std::chrono::seconds;
+  const auto at = [](const ASN1_TIME* time) {
+    std::tm parts{};
+    ASN1_TIME_to_tm(time, &parts);
+    return std::chrono::system_clock::from_time_t(timegm(&parts));
+  };
+  const auto root = TestCertificate::Root("Root");
+  const auto leaf = root.Issue();
+  const auto shortLived = root.Issue({.commonName = "Level 1", .isAuthority = true, .validUntilDay = 1});
+  const auto underIt = shortLived.Issue({.validUntilDay = 3});
+  const auto leafFrom = at(X509_get0_notBefore(leaf.certificate.get()));
+  const auto leafUntil = at(X509_get0_notAfter(leaf.certificate.get()));
+  const auto issuerUntil = at(X509_get0_notAfter(shortLived.certificate.get()));
+  const struct {
+    std::vector<TestCertificate> chain;
+    std::chrono::system_clock::time_point now;
+    std::string reason;
+  } cases[] = {
+      {{leaf}, leafFrom, "trusted"},
+      {{leaf}, leafFrom - seconds(1), "expired or not yet valid"},
+      {{leaf}, leafUntil, "trusted"},
+      {{leaf}, leafUntil + seconds(1), "expired or not yet valid"},
+      {{underIt, shortLived}, issuerUntil, "trusted"},
+      {{underIt, shortLived}, issuerUntil + seconds(1), "not issued under an Amazon root"},
+  };
+  const AmazonRootCertificateCheck check(root.Pem());
+  for (const auto& row : cases) {
+    AmazonRootCertificateCheck::Chain der;
+    for (const TestCertificate& certificate : row.chain) der.push_back(certificate.Der());
+    EXPECT_EQ(check.Check("localhost", der, row.now).value_or("trusted"), row.reason) << "case " << &row - cases;
+  }
 }
 
 // The handshake's own checks come first and refuse without a word: no host, no chain, a certificate that cannot be

@@ -72,6 +72,7 @@ Observable<Unit> RefreshUserData() {
                                !StackableDialogManager::IsCalling() && !TutorialManager::isPlayingTutorial();
   const auto response = co_await APIConnection::GetUserInfo(
       {.displayLoadingView = true, .isSkipLoginBonusStackableDialog = isShownDirectly});
+  if (response.specialLoginBonusInfoList.empty() && response.dailyLoginBonusInfoList.empty()) co_return {};
   if (!isShownDirectly) {
     VelmoraStackableDialogManager::RestackLoginBonus();
     co_return {};

@@ -30,9 +30,11 @@ auto* FromDer(Decode decode, std::string_view der) {
   return decode(nullptr, &bytes, std::ssize(der));
 }
 
+// Both ends of the period belong to it. A time that cannot be read compares as -2.
 bool IsValidAt(const X509* certificate, time_t now) {
-  return X509_cmp_time(X509_get0_notBefore(certificate), &now) < 0 &&
-         X509_cmp_time(X509_get0_notAfter(certificate), &now) > 0;
+  const int fromOrder = ASN1_TIME_cmp_time_t(X509_get0_notBefore(certificate), now);
+  const int untilOrder = ASN1_TIME_cmp_time_t(X509_get0_notAfter(certificate), now);
+  return (fromOrder == -1 || fromOrder == 0) && (untilOrder == 0 || untilOrder == 1);
 }
 
 std::string NormalizeHost(std::string_view name) {
