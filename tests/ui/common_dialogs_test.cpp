@@ -111,6 +111,27 @@ TEST_F(CommonDialogs, FitTheirTextsInFourLanguagesAndLeaveNoScriptBehind) {
   EXPECT_EQ(Component::LiveCount(), scriptCount);
 }
 
+TEST_F(CommonDialogs, TheInputDialogsFrameIsTallerWithAReward) {
+  struct Case {
+    std::optional<ItemMI> reward;
+    float height;
+  };
+  const Case cases[] = {{Coins(100), 720}, {std::nullopt, 600}};
+  InEachLanguage([&](InAppLanguage language) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(test.height);
+      InputDialogFactory::Create({.rewardItem = test.reward, .placeHolder = Text("[UNSET]"), .inputLineLimit = 5})
+          .Subscribe();
+      Advance(0.4);
+      Shot(Format("dialog_input_{0}_{1}", test.height, language));
+      EXPECT_FLOAT_EQ(Look("dialogFrame").at(0).rect.height, test.height);
+      EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+      UIManager::CloseDialog(true);
+      Advance(0.4);
+    }
+  });
+}
+
 TEST_F(CommonDialogs, SelectFromListAnswersValuesByItsMode) {
   struct Case {
     SelectFromListDialogRequest request;

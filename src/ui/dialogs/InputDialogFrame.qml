@@ -7,12 +7,14 @@ DialogFrame {
     id: dialog
 
     default property alias header: headerColumn.data
+    // The lines that the field shows at the least; a frame of a set height gives it the rest of its room.
+    property alias fieldLines: field.minimumLines
 
     titleKey: "[EDIT]"
     buttons: Button { objectName: "okButton"; key: "[OK]" }
     content: [
         ColumnLayout { id: headerColumn; visible: children.length > 0 },
-        TextBox { objectName: "inputField"; lineLimit: 3 },
+        TextBox { id: field; objectName: "inputField"; lineLimit: 3; Layout.fillHeight: true },
         RowLayout {
             objectName: "rewardItemPanel"
             spacing: Theme.gap

@@ -1,4 +1,5 @@
 import QtQuick
 import Velmora
 
-InputDialogFrame {}
+// Of a set height, with or without the reward's row: the field takes what the frame leaves.
+InputDialogFrame { fieldLines: 3 }

@@ -11,6 +11,7 @@
 #include "services/util/notification_util.h"
 #include "services/util/reminders/reminders.h"
 #include "tests/services/core/device_test.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/shipped_master.h"
 
 namespace velmora::VelmoraPushNotificationManager {
@@ -113,6 +114,18 @@ TEST_F(Notifications, MinesAreAnnouncedWhenWhatWasPickedHasRefilled) {
   UpdateLocalPushNotification(true);
   UpdateLocalPushNotification(true);
   EXPECT_THAT(MinutesUntilEach(), ElementsAre(30));
+}
+
+// Before anyone has signed in the debug menu may still ask: nothing is scheduled, and the log tells of no empty list.
+TEST_F(Notifications, WithoutUserDataNothingIsScheduledNorAListMissed) {
+  data = {};
+  std::vector<std::string> lines;
+  const ScopedLogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  EXPECT_FALSE(RegisterFarmHarvestTimerLocalPushNotification());
+  EXPECT_FALSE(RegisterMinePickTimerLocalPushNotification());
+  EXPECT_FALSE(RegisterLimitedTimeLocalPushNotification());
+  EXPECT_THAT(NotificationCenter::Scheduled(), IsEmpty());
+  EXPECT_THAT(lines, IsEmpty());
 }
 
 TEST_F(Notifications, ACalendarEventIsAnnouncedAheadOfItsDateUnshifted) {

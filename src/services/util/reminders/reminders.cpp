@@ -149,6 +149,7 @@ bool RegisterFarmHarvestTimerLocalPushNotification() {
 
 bool RegisterMinePickTimerLocalPushNotification() {
   const UserDataInfo& data = ApplicationContext::UserData();
+  if (!data.user) return false;
   if (data.userMineList.empty()) {
     Log("VelmoraPushNotificationManager: UserMineList is null or empty. So that skip to register local push "
         "notification about mine pick.");
