@@ -5,9 +5,11 @@
 #include "base/format.h"
 #include "base/lists.h"
 #include "master/constants/battle.h"
+#include "master/constants/const_manager.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/obje.h"
+#include "master/tables/system.h"
 #include "prefs/sort.h"
 #include "rules/obje_growth.h"
 #include "server/api/user_data.h"
@@ -141,6 +143,32 @@ TEST_F(ObjeStrengthening, AtTheTopGradeTheRowForItStillShowsItsRainbows) {
   EXPECT_TRUE(Sees("obje_detail_window/gradeMaxText"));
   EXPECT_TRUE(Sees("obje_detail_window/gradeUpButtonGrayOut"));
   Shot("obje_detail_top_grade");
+}
+
+// The top-grade mark stands for the top grade itself: an obje whose grade lies beyond the top that the master sets
+// shows the grade tab closed, without the mark.
+TEST_F(ObjeStrengthening, TheTopGradeMarkShowsAtTheTopGradeOnly) {
+  CompleteTask(kObjeBoxOpenTask);
+  EnterGarden();
+  ASSERT_EQ(Served().grade, 1);
+  Tap("objeBoxTab");
+  WaitFor("obje_box_window/objeList");
+  const std::vector<ConstMB> shipped(GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
+  for (const auto& [top, isMarked] : {std::pair{"1", true}, std::pair{"0", false}}) {
+    std::vector<ConstMB> constants{{.id = -1, .name = "ObjeMaxGrade", .value = top}};
+    constants.insert(constants.end(), shipped.begin(), shipped.end());
+    MasterRecord::SetMasterOf(std::move(constants));
+    ConstManager::ClearCache();
+    Advance(1);
+    Tap("&IconImage/Obje/300001/Card/first");
+    WaitFor("obje_detail_window/levelUpButton");
+    Tap("[OBJE_DETAIL_GRADE]");
+    Advance(1);
+    EXPECT_EQ(Sees("obje_detail_window/gradeMaxText"), isMarked) << "top grade " << top;
+    EXPECT_FALSE(Sees("obje_detail_window/gradeArrowPanel")) << "top grade " << top;
+    Tap("obje_detail_window/closeButton");
+    WaitFor("obje_box_window/objeList");
+  }
 }
 
 TEST_F(ObjeStrengthening, ARankUpMaterialIsSoughtInTheBattlesOnceTheyAreOpen) {

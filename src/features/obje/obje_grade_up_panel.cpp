@@ -83,11 +83,13 @@ void ObjeGradeUpPanel::Refresh() {
     icon->SetRequireNum(row->num);
     icon->ShowGrayOutPanel(held < row->num);
   }
-  const bool isMax = userObje.grade >= ConstObje::MaxGrade();
-  _gradeMaxText.SetActive(isMax);
-  _gradeUpCostText.SetText(row && !isMax ? std::to_string(row->cost) : std::string("-"));
-  _gradeArrowPanel.SetActive(!isMax);
-  _gradeRightPanel.SetActive(!isMax);
+  // The mark stands for the top grade itself; the way to a next grade closes at the top and beyond it.
+  const int top = ConstObje::MaxGrade();
+  const bool isBelowTop = userObje.grade < top;
+  _gradeMaxText.SetActive(userObje.grade == top);
+  _gradeUpCostText.SetText(row && isBelowTop ? std::to_string(row->cost) : std::string("-"));
+  _gradeArrowPanel.SetActive(isBelowTop);
+  _gradeRightPanel.SetActive(isBelowTop);
   _gradeUpGrayOut.SetActive(!ObjeUtil::CanGradeUp(UserData(), userObje));
 }
 
