@@ -78,6 +78,7 @@ void SetGardenPowerPanel(bool isShowHGP) { Forward(&GardenWindow::SetGardenPower
 void SetGpPanelOperatingStatus(bool isOperating) { Forward(&GardenWindow::SetGpPanelOperatingStatus, isOperating); }
 void UpdateLockStateUIByTutorialId() { Forward(&GardenWindow::UpdateLockStateUIByTutorialId); }
 void UpdateLockStateUIByTask() { Forward(&GardenWindow::UpdateLockStateUIByTask); }
+void RefreshAfterTask() { Forward(&GardenWindow::RefreshAfterTask); }
 
 void PlayCurrentGardenPairButtonSelectedAnimation() {
   Forward(&GardenWindow::PlayCurrentGardenPairButtonSelectedAnimation);

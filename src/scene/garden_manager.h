@@ -66,6 +66,7 @@ void ActivateFooterTab(FooterTabType type, int footerUITabValue = 0, int64_t foo
 void LightFooterTab(FooterTabType type);
 void UpdateLockStateUIByTutorialId();
 void UpdateLockStateUIByTask();
+void RefreshAfterTask();
 void SetReadyToShowStackDialog(bool isReady);
 void SetIsNeedCheckTriggerTutorial(bool isNeed);
 void SetReadyToShowFashionContestBalloon(bool isReady);

@@ -73,6 +73,9 @@ class GardenWindow {
   virtual void LightFooterTab(FooterTabType type) = 0;
   virtual void UpdateLockStateUIByTutorialId() = 0;
   virtual void UpdateLockStateUIByTask() = 0;
+  // What a task done opens besides the locked parts: the matching countdown, the pair buttons and the received pair
+  // offers' button.
+  virtual void RefreshAfterTask() = 0;
 
   virtual void ActivateBadge(bool isActivatePicturebookBadge) = 0;
   virtual void ActivateBadge(GardenBadge badge) = 0;

@@ -76,7 +76,9 @@ void InputSource::Follow(Vec2 position) {
   } else if (Distance(_basePosition, position) > _dragStartDistance) {
     _isDrag = true;
     _basePosition = position;
-  } else if (Time::RealNow() - _longTapTimer >= kLongTapTime && !std::exchange(_isExecutedLongTapEvent, true)) {
+  } else if (Time::RealNow() - _longTapTimer >= kLongTapTime && !_isExecutedLongTapEvent &&
+             EventOf(InputSourceType::LongTap).HasObservers()) {
+    _isExecutedLongTapEvent = true;
     Raise(InputSourceType::LongTap, {.basePosition = position});
   }
 }

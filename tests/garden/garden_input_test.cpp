@@ -3,6 +3,7 @@
 #include "base/scheduler.h"
 #include "platform/app.h"
 #include "platform/automation.h"
+#include "platform/input.h"
 #include "records/endpoints/farm.h"
 #include "scene/camera_controller.h"
 #include "scene/field/field_marks.h"
@@ -10,9 +11,11 @@
 #include "scene/garden_layout.h"
 #include "scene/garden_manager.h"
 #include "scene/garden_player_input.h"
+#include "scene/input_source.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/interface_test.h"
 
 namespace velmora {
 namespace {
@@ -195,6 +198,31 @@ TEST_F(GardenInput, InputComesBackWhenTheLastHoldIsGone) {
   second.Release();
   Tap(At({-2, 0, 3}));
   EXPECT_EQ(marker->clicks, 1);
+}
+
+// The gestures alone, with nothing of the garden listening.
+class Gestures : public InterfaceTest {
+ protected:
+  Gestures() { _host.Add<InputSource>(); }
+  ~Gestures() override { _host.Destroy(); }
+
+  static void Finger(TouchPhase phase) { Input::ReportTouch({.position = {540, 1500}, .phase = phase}); }
+
+ private:
+  WorldObject _host = WorldObject::Create("gestures");
+};
+
+// A long tap is spent only on someone who hears it: one who starts listening while the finger is still held gets it.
+TEST_F(Gestures, ALongTapGoesToAListenerWhoComesWhileTheFingerIsHeld) {
+  Finger(TouchPhase::Began);
+  Advance(0.5);
+  int longTaps = 0;
+  const Subscription listening =
+      InputSource::On(InputSourceType::LongTap).Subscribe([&](const TouchInfo&) { ++longTaps; });
+  Advance(0.2);
+  Finger(TouchPhase::Ended);
+  Advance(0.2);
+  EXPECT_EQ(longTaps, 1);
 }
 
 // Every plot of the own garden holds a ripe tomato.

@@ -142,6 +142,22 @@ TEST_F(GardenTest, FooterWindowsLeaveTowardsTheTabTappedNext) {
   EXPECT_TRUE(Sees("homeTab"));
 }
 
+// Re-applying the task locks, as a rush event's new group does, touches only the locked parts: the received pair
+// offers' button keeps the state it was given, even when the settings that it goes by have changed since.
+TEST_F(GardenTest, ReapplyingTheTaskLocksLeavesTheOtherButtonsAsTheyAre) {
+  for (const int64_t task : {10010004, 10020002, 10030012}) CompleteTask(task);
+  EnterGarden();
+  Advance(1);
+  ASSERT_TRUE(Sees("receivedPairOfferButton"));
+  ApplicationContext::UserData().userOptionSettings->enableExclusiveMode = true;
+  GardenManager::UpdateLockStateUIByTask();
+  Advance(1);
+  EXPECT_TRUE(Sees("receivedPairOfferButton"));
+  GardenManager::RefreshTopLeftButtonPosition();
+  Advance(1);
+  EXPECT_FALSE(Sees("receivedPairOfferButton"));
+}
+
 // The footer starts with no tab chosen: the first tap on the home tab shows the garden where it is, a second one looks
 // for the avatar.
 TEST_F(GardenTest, OnlyASecondTapOnTheHomeTabLooksForTheAvatar) {

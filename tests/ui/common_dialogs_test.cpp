@@ -169,17 +169,20 @@ TEST_F(CommonDialogs, DoubledCoinsShowAsAPlainAndABonusHalf) {
   EXPECT_EQ(Look("bonusBalloon").size(), 1);
 }
 
-// Without buttons, the toast form is left by a tap beside its frame, or by the Return key; a tap on it does nothing.
-TEST_F(CommonDialogs, AToastIsLeftByATapBesideItOrByReturn) {
-  for (const bool byKey : {false, true}) {
-    const auto answers =
-        Record(CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Toast, .content = "Saved."}));
-    Tap("common_dialog/contentText");
-    EXPECT_THAT(*answers, testing::IsEmpty());
-    byKey ? PressKey("Return") : Tap("@540,150");
-    ASSERT_EQ(answers->size(), 1) << byKey;
-    EXPECT_TRUE(answers->front().IsYes());
+// Without buttons, the toast form is left only by the Return key: a tap on it or beside its frame does nothing.
+TEST_F(CommonDialogs, AToastIsLeftOnlyByReturn) {
+  const auto answers =
+      Record(CommonDialogFactory::Create({.type = CommonDialogInfo::DialogType::Toast, .content = "Saved."}));
+  Advance(0.6);
+  for (const char* beside : {"common_dialog/contentText", "@540,150"}) {
+    Tap(beside);
+    Advance(0.6);
+    EXPECT_THAT(*answers, testing::IsEmpty()) << beside;
+    EXPECT_TRUE(Sees("common_dialog")) << beside;
   }
+  PressKey("Return");
+  ASSERT_EQ(answers->size(), 1);
+  EXPECT_TRUE(answers->front().IsYes());
 }
 
 // Escape is the desktop's way back: it takes the top dialog's close button, as a tap would, and leaves the one beneath;

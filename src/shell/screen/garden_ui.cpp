@@ -154,10 +154,7 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
   void LightFooterTab(FooterTabType type) override { _footer->Light(type); }
 
   void UpdateLockStateUIByTutorialId() override { LockableParts::UpdateLockStateUIByTutorialId(); }
-  void UpdateLockStateUIByTask() override {
-    UpdateLockStateUIByTaskId();
-    RefreshAfterTask();
-  }
+  void UpdateLockStateUIByTask() override { UpdateLockStateUIByTaskId(); }
 
   void ActivateBadge(bool isActivatePicturebookBadge) override {
     for (const GardenBadge badge : kAllBadges) {
@@ -198,7 +195,7 @@ class GardenUIScript : public WindowWithLockedUIBase<GardenUIRequest, GardenUIRe
 
  private:
   // What a task may open besides the locked parts: matching's buttons and, with it, the way back to the offers.
-  void RefreshAfterTask() {
+  void RefreshAfterTask() override {
     _pairButtons->RefreshAfterTask();
     _buttons->RefreshReceivedPairOfferButton();
   }

@@ -16,7 +16,6 @@ class CommonDialogUIScriptBase : public GenericDialogBase<Request, Response> {
     ShowButtons(this->param());
     this->OnTapOnce(_okButton, [this] { this->CloseAndAnswer(ResponseFactoryYes()); });
     this->OnTapOnce(_closeButton, [this] { this->CloseAndAnswer(ResponseFactoryNo()); });
-    if (this->param().type == CommonDialogInfo::DialogType::Toast) CloseOnTapOutside();
   }
 
   // Return is heard only while this dialog is the top one.
@@ -49,13 +48,6 @@ class CommonDialogUIScriptBase : public GenericDialogBase<Request, Response> {
     if (!request.title.empty()) _titleText.SetText(request.title);
     if (request.content.empty()) return;
     request.isRichText ? _contentText.SetRichText(request.content) : _contentText.SetText(request.content);
-  }
-
-  // Without buttons, a tap beside the frame is the way out on a screen without keys.
-  void CloseOnTapOutside() {
-    this->widget().Set("closesOnTapOutside", true);
-    this->OnTapOnce(Button(this->widget().Find("screenButton")),
-                    [this] { this->CloseAndAnswer(ResponseFactoryYes()); });
   }
 
   void ShowButtons(const CommonDialogRequest& request) {

@@ -80,6 +80,7 @@ Observable<Unit> SkipTasksOrFail() {
   co_await GardenManager::RefreshObservable(true);
   // What the tasks open shows at once, as after a task done by hand: the buttons, the footer and the matching sign.
   GardenManager::UpdateLockStateUIByTask();
+  GardenManager::RefreshAfterTask();
   GardenManager::RefreshPairButton();
   if (wasPlayingTutorial) {
     GardenLocalState::UpdateMyGardenTutorialPrefsByTrigger();
