@@ -37,11 +37,11 @@ UserDataApiResponse Data(Call& call, const UserDataApiRequest& request) {
   const Player player = call.player();
   CheckDeviceText(request.deviceInfo, "deviceInfo");
   CheckDeviceText(request.osVer, "osVer");
-  CheckDeviceText(request.deviceToken, "deviceToken");
+  CheckDeviceText(request.deviceToken.value_or(""), "deviceToken");
   auto& device = player.One<DeviceFacts>();
   device.model = request.deviceInfo;
   device.system = request.osVer;
-  device.pushToken = request.deviceToken;
+  device.pushToken = request.deviceToken.value_or("");
 
   DateTime& lastAccess = player.One<UserInfo>().lastAccess;
   const DateTime previousAccess = std::exchange(lastAccess, std::max(QenEnv::Now(), lastAccess.AddTicks(1)));

@@ -2,10 +2,12 @@
 #include "features/farm/farm_flows.h"
 #include "features/farm/planting/seed_dialog.h"
 #include "master/master_record.h"
+#include "master/tables/farm.h"
 #include "master/tables/task.h"
 #include "rules/item.h"
 #include "scene/field/garden_farm_property.h"
 #include "scene/garden_manager.h"
+#include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
@@ -13,6 +15,9 @@ namespace velmora {
 namespace {
 
 constexpr int64_t kTomatoSeed = 10130001;
+// Grows long enough that a planting of it is offered the speed-up fertilizer, once the shop has opened.
+constexpr int64_t kMushroomSeed = 10130005;
+constexpr int64_t kShopTask = 10020002;
 
 class Planting : public GardenTest {
  protected:
@@ -104,6 +109,43 @@ TEST_F(Planting, AGardenBuiltAnewMeanwhilePlaysOnItsOwnPlot) {
   EXPECT_EQ(effect.Parent(), WorldObject(shown));
   Advance(3);
   EXPECT_EQ(server.Requests("farm/plantList").size(), 1u);
+}
+
+// Re-planting after a harvest of several plots takes, for each plot in turn, the first seed record of the kind it
+// grew: a second record of one kind is not a second kind, so the planting of one kind is still offered the speed-up.
+TEST_F(Planting, ReplantingSeveralPlotsTakesTheFirstSeedRecordOfEachKind) {
+  CompleteTask(kShopTask);
+  server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Seed, .itemId = kMushroomSeed, .num = 9}});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  auto& seeds = ApplicationContext::UserData().userSeedList;
+  const UserSeedInfo* held = FindBy(seeds, &UserSeedInfo::seedId, kMushroomSeed);
+  ASSERT_NE(held, nullptr);
+  UserSeedInfo second = *held;
+  second.id += 1'000'000;
+  seeds.push_back(second);
+
+  std::vector<UserFarmInfo> plots;
+  for (const UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
+    if (farm.userGardenId == ApplicationContext::userGardenId() &&
+        farm.currentState == UserFarmCurrentStateType::None && plots.size() < 2)
+      plots.push_back(farm);
+  }
+  ASSERT_EQ(plots.size(), 2u);
+  const auto* grown =
+      GetMasterOf<SeedConditionToEvolutionMB>().Find(&SeedConditionToEvolutionMB::seedId, kMushroomSeed);
+  ASSERT_NE(grown, nullptr);
+  for (UserFarmInfo& plot : plots) {
+    plot.seedId = kMushroomSeed;
+    plot.cropId = grown->cropId;
+    plot.num = 1;
+  }
+
+  FarmUtil::OpenHarvestCropDialogObservable(plots, {}).Subscribe();
+  Advance(1);
+  Tap("crop_all_dialog/seedButton");
+  Advance(3);
+  ASSERT_EQ(server.Requests("farm/plantList").size(), 1u);
+  EXPECT_TRUE(Sees("confirmed_mach_fertilizer_use_dialog"));
 }
 
 }  // namespace

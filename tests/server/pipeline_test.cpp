@@ -497,6 +497,18 @@ TEST_F(Pipeline, TheUserDataTellsItsStepsAndThoseOfTheCalendarBadgesRefresh) {
                                   "[19]RefreshBadgePrefs"));
 }
 
+// The full refresh carries the push token as the push service gave it, and null while it has given none.
+TEST_F(Pipeline, TheUserDataCarriesThePushTokenOrNull) {
+  const std::pair<std::string, std::string> cases[] = {{"", R"("deviceToken":null)"},
+                                                       {"token-1", R"("deviceToken":"token-1")"}};
+  for (const auto& [token, sent] : cases) {
+    ApiHooks().deviceToken = [token] { return token; };
+    server.Expect("user/data/", Success("{}"));
+    Await(GetUserInfo({.displayLoadingView = false}));
+    EXPECT_THAT(server.Requests().back().body, HasSubstr(sent)) << token;
+  }
+}
+
 // The user data is fetched behind the garden without the loading view, unless the caller asks for it.
 TEST_F(Pipeline, TheUserDataShowsTheLoadingViewOnlyWhenAsked) {
   const struct {

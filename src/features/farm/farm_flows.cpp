@@ -102,10 +102,12 @@ Observable<Unit> ShowHarvestOfSeveral(UserFarmList userFarmList, std::vector<Use
   const CropAllDialogResponse answer = co_await CropAllDialogFactory::Create(result);
   if (!answer.selectedRetry) co_return {};
 
-  const auto grewHere = [&](const UserSeedInfo& seed) {
-    return FindBy(userFarmList, &UserFarmInfo::seedId, seed.seedId);
-  };
-  const auto seedIds = Map(Filter<UserSeedInfo>(UserData().userSeedList, grewHere), &UserSeedInfo::id);
+  // Each plot gets its kind of seed again: the first record of that kind, once for all the plots of the kind.
+  std::vector<int64_t> seedIds;
+  for (const UserFarmInfo& userFarm : userFarmList) {
+    const UserSeedInfo* seed = FindBy(UserData().userSeedList, &UserSeedInfo::seedId, userFarm.seedId);
+    if (seed && !Contains(seedIds, seed->id)) seedIds.push_back(seed->id);
+  }
   co_return co_await PlantSeedObservable(seedIds, userFarmList, true);
 }
 

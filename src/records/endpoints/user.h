@@ -1,6 +1,7 @@
 // Reading the state of the signed-in user and of others, and storing profile answers and device facts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct UserDataApiRequest : VelmoraApiRequest {
   static constexpr std::string_view kEndpoint = "user/data";
   using Response = UserDataApiResponse;
 
-  std::string deviceToken;
+  std::optional<std::string> deviceToken;  // Null while the push service has given none.
   std::string deviceInfo;
   std::string osVer;
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, deviceToken, deviceInfo, osVer)

@@ -57,7 +57,7 @@ Observable<UserDataApiResponse> GetUserInfo(GetUserInfoOptions options) {
   request.userId = LocalPrefsUtil::User::UserId.Get();
   request.userGardenId = ApplicationContext::currentUserGardenId();
   request.deviceInfo = Device::Model();
-  request.deviceToken = ApiHooks().deviceToken();
+  if (std::string token = ApiHooks().deviceToken(); !token.empty()) request.deviceToken = std::move(token);
   request.osVer = Device::OperatingSystem();
   return Send(std::move(request), {.displayLoadingView = options.displayLoadingView,
                                    .errorHandler = ErrorMap(kUserDataErrors, options.onErrorAction),
