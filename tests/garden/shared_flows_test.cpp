@@ -10,13 +10,18 @@
 #include "features/rush_event/rush_event_flows.h"
 #include "features/shop/open_shop.h"
 #include "features/title/sign_in.h"
+#include "master/tables/campaign.h"
 #include "master/tables/event.h"
+#include "master/tables/garden.h"
 #include "master/tables/shop.h"
+#include "platform/device/settings_store.h"
 #include "prefs/lusken.h"
 #include "prefs/stackable_dialog.h"
 #include "server/context/application_context.h"
+#include "services/core/links/lusken_link.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/log_sink.h"
+#include "tests/support/logged_errors.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 
 namespace velmora {
@@ -104,6 +109,66 @@ TEST_F(SharedFlows, TheRegistrationIsFetchedOnceAndAnUnreadableLinkIsDropped) {
   Run(LuskenCollaborationUtil::RegisterObservable());
   EXPECT_EQ(LocalPrefsUtil::Lusken::ReceivedDeepLink.Get(), "");
   EXPECT_THAT(server.Requests("luskenCollaboration/"), SizeIs(1));
+}
+
+// The player's own id is read to check a link; where it cannot be, the registration ends with the reason and the link
+// in the log, and the link stays for another try.
+TEST_F(SharedFlows, ALinkThatCannotBeCheckedIsLoggedWithItself) {
+  const std::string link = LuskenCollaborationUtil::GetDynamicLuskenQuery(
+      {.velmoraPlayerId = 12, .luskenCollaborationId = 2, .endDate = QenEnv::Now().AddDays(1), .luskenUserId = 34});
+  LocalPrefsUtil::Lusken::ReceivedDeepLink.Set(link);
+  auto& user = ApplicationContext::UserData().user;
+  const auto signedIn = std::exchange(user, std::nullopt);
+  std::vector<std::string> errors;
+  AllowError(" link: " + link);
+  {
+    ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+      sink.PassOn(level, line);
+    });
+    Run(LuskenCollaborationUtil::RegisterByDeepLinkObservable());
+  }
+  user = signedIn;
+  EXPECT_THAT(errors, ElementsAre(testing::EndsWith(" link: " + link)));
+  EXPECT_EQ(LocalPrefsUtil::Lusken::ReceivedDeepLink.Get(), link);
+  EXPECT_THAT(server.Requests("luskenCollaboration/register"), IsEmpty());
+}
+
+// After a collaboration has ended, the quests completed and not received are recorded, once for each collaboration;
+// with none, nothing is written.
+TEST_F(SharedFlows, TheQuestsLeftWhenACollaborationEndsAreRecordedOnce) {
+  namespace Stored = LocalPrefsUtil::Lusken;
+  const auto& cleared = LocalPrefsUtil::StackableDialog::ClearedUserLuskenCollaborationQuestIdList;
+  const auto isStored = [](const LocalPrefsUtil::Key& key) {
+    return Device::Settings().HasKey(LocalPrefsUtil::FullKey(key.Name()));
+  };
+  // Here no collaboration object stands in the garden, so the collaboration has ended; the server's runs on, and
+  // linking completes its first quest.
+  MasterRecord::SetMasterOf<LockableFieldObjectMB>({});
+  MasterRecord::SetMasterOf<LuskenCollaborationQuestMB>({{.id = 1, .numToClear = 1}});
+  const auto collaborationWith = [](std::vector<int64_t> questIds) {
+    MasterRecord::SetMasterOf<LuskenCollaborationMB>({{.id = 2,
+                                                       .startDate = QenEnv::Now().AddDays(-1),
+                                                       .endDate = QenEnv::Now().AddDays(1),
+                                                       .initialLuskenCollaborationQuestIdList = std::move(questIds)}});
+    return &GetMasterOf<LuskenCollaborationMB>().Require(2);
+  };
+  Run(LuskenCollaborationUtil::RegisterObservable(77, collaborationWith({})));
+
+  // None of the server's quests belongs to the collaboration as this app knows it.
+  Run(LuskenCollaborationUtil::AllQuestReceiveObservable());
+  EXPECT_EQ(Stored::LatestEndAllReceivedCollaborationId.Get(), 2);
+  EXPECT_FALSE(isStored(cleared));
+  EXPECT_FALSE(isStored(Stored::ReceivedCollaborationQuestIdList));
+
+  collaborationWith({1});
+  Run(LuskenCollaborationUtil::AllQuestReceiveObservable());
+  EXPECT_FALSE(isStored(cleared)) << "the collaboration was recorded already";
+
+  Stored::LatestEndAllReceivedCollaborationId.Set(0);
+  for (int run = 0; run < 2; ++run) Run(LuskenCollaborationUtil::AllQuestReceiveObservable());
+  EXPECT_THAT(cleared.Get(), SizeIs(1));
+  EXPECT_THAT(Stored::ReceivedCollaborationQuestIdList.Get(), ElementsAre(1));
 }
 
 // Only a registered partner user id or the -1 of "none registered" spares the request; a pushed update may store

@@ -97,16 +97,27 @@ Observable<Unit> RegisterObservable(int64_t luskenUserId, const LuskenCollaborat
 Observable<Unit> RegisterByDeepLinkObservable() {
   const std::string link = Stored::ReceivedDeepLink.Get();
   if (link.empty()) co_return {};
-  const std::optional<LuskenLinkInfo> info = GetLuskenInfoFromLink(link);
-  if (!info || !IsValidLuskenInfo(*info)) {
+  std::optional<LuskenLinkInfo> info;
+  std::optional<Observable<LuskenCollaborationRegisterApiResponse>> registration;
+  try {
+    info = GetLuskenInfoFromLink(link);
+    if (info && IsValidLuskenInfo(*info)) {
+      registration = APIConnection::LuskenCollaborationRegister(info->luskenUserId, info->luskenCollaborationId, [] {
+        Stored::ReceivedDeepLink.Set("");
+        Log(kRefusedLog);
+      });
+    }
+  } catch (const std::exception& error) {
+    // The link stays for the next try.
+    LogError(std::string(error.what()) + " link: " + link);
+    co_return {};
+  }
+  if (!registration) {
     Stored::ReceivedDeepLink.Set("");
     co_return {};
   }
 
-  co_await APIConnection::LuskenCollaborationRegister(info->luskenUserId, info->luskenCollaborationId, [] {
-    Stored::ReceivedDeepLink.Set("");
-    Log(kRefusedLog);
-  });
+  co_await *registration;
   Stored::ReceivedDeepLink.Set("");
   Stored::LatestRegisteredLuskenUserId.Set(info->luskenUserId);
   Stored::LatestRegisteredLuskenCollaborationId.Set(info->luskenCollaborationId);
@@ -135,7 +146,10 @@ Observable<Unit> AllQuestReceiveObservable() {
   const auto waiting = Filter(latest.userLuskenCollaborationQuestList, [](const Quest& quest) {
     return DateTimeUtil::IsSet(quest.completeTime) && !DateTimeUtil::IsSet(quest.receiveTime);
   });
-  if (waiting.empty()) Log("クイルハーバー誘導コラボ 受け取り可能なクエストが存在しない");
+  if (waiting.empty()) {
+    Log("クイルハーバー誘導コラボ 受け取り可能なクエストが存在しない");
+    co_return {};
+  }
   Notices::ClearedUserLuskenCollaborationQuestIdList.Append(Map(waiting, &Quest::id));
   Stored::ReceivedCollaborationQuestIdList.Append(Map(waiting, &Quest::luskenCollaborationQuestId));
   co_return {};
