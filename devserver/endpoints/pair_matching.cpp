@@ -250,13 +250,14 @@ PairViewOfferListApiResponse ViewOffers(Call& call, const PairViewOfferListApiRe
     const std::optional<Player> target = call.FindPlayer(reaction.targetUserId);
     const PendingPairOffer* sent = target ? OfferFrom(*target, player.id()) : nullptr;
     if (!sent || !sent->isSuper) continue;
+    // An offer's userId is its sender and its shareUserId the one it went to.
     response.sentUserPairOfferSuperList.push_back({{.id = sent->id,
-                                                    .userId = target->id(),
-                                                    .shareUserId = player.id(),
+                                                    .userId = player.id(),
+                                                    .shareUserId = target->id(),
                                                     .message = sent->message,
                                                     .isOfferedAsMatchingBoost = sent->isOfferedAsMatchingBoost},
                                                    target->One<UserInfo>().lastAccess,
-                                                   0});
+                                                   FreeHeartplotCount(*target)});
   }
   return response;
 }

@@ -1,5 +1,7 @@
 #include "devserver/services/gardens.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "base/random.h"
 #include "devserver/core/events.h"
@@ -98,6 +100,13 @@ std::optional<int64_t> FreeHeartplot(Player player) {
     if (!isBarred && !player.All<UserGardenInfo>().Find(&UserGardenInfo::gardenId, slot->id)) return slot->id;
   }
   return std::nullopt;
+}
+
+int32_t FreeHeartplotCount(Player player) {
+  const std::vector<GardenStateInfo> slots = GardenUtil::GetHeartplotStateList(WholeUserData(player.ownGarden()));
+  return static_cast<int32_t>(std::ranges::count_if(slots, [](const GardenStateInfo& slot) {
+    return slot.userGardenId == 0 && !slot.isLocked && !slot.isPenalized;
+  }));
 }
 
 Garden FoundSharedGarden(Player parent, Player child) {

@@ -22,6 +22,8 @@ Garden FoundOwnGarden(Player player);
 
 // The slot that the player's next shared garden would take, if one is free.
 std::optional<int64_t> FreeHeartplot(Player player);
+// How many of the player's heartplots stand empty, as the player's own garden list shows them.
+int32_t FreeHeartplotCount(Player player);
 // Makes the two a pair, and returns their garden as the parent sees it. Refuses if either cannot take a new partner;
 // the parent is the "user" of those messages and the child the "target user".
 Garden FoundSharedGarden(Player parent, Player child);

@@ -110,9 +110,20 @@ TEST_F(Matching, AnAcceptedOfferFoundsOneGardenWithOneParentAndTellsTheSender) {
   EXPECT_THAT(IdsOf(offers.userDataProfileList), ElementsAre(ren.id()));
   EXPECT_THAT(IdsOf(offers.pairOfferSuperUserDataProfileList), ElementsAre(aoi.id()));
   EXPECT_GT(offers.lastUpdateTime, QenEnv::Epoch());
-  EXPECT_THAT(aoi.Call(PairViewOfferListApiRequest{}).sentUserPairOfferSuperList, testing::SizeIs(1));
+  // A sent offer names its sender as userId and the one it went to as shareUserId, with the empty heartplots that
+  // the receiver still has.
+  const auto sentSuperOffer = [&] {
+    const auto sent = aoi.Call(PairViewOfferListApiRequest{}).sentUserPairOfferSuperList;
+    EXPECT_THAT(sent, testing::SizeIs(1));
+    return sent.empty() ? UserPairOfferSuperInfo{} : sent.front();
+  };
+  const UserPairOfferSuperInfo before = sentSuperOffer();
+  EXPECT_EQ(before.userId, aoi.id());
+  EXPECT_EQ(before.shareUserId, mio.id());
+  EXPECT_GE(before.blankGardenNum, 1);
 
   mio.Call(PairAcceptApiRequest{.shareUserId = ren.id()});
+  EXPECT_EQ(sentSuperOffer().blankGardenNum, before.blankGardenNum - 1) << "the new pair fills one heartplot";
   const auto shared = [](const UserDataInfo& data, int64_t partner) {
     return *std::ranges::find(data.userGardenList, partner, &UserGardenInfo::shareUserId);
   };

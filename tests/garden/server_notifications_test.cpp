@@ -214,13 +214,16 @@ TEST_F(LoginBonusNotice, ARefreshQueuesTheStoredBonusesOnlyWhenItBringsSome) {
 
 class MasterUpdateNotice : public GardenTest {};
 
-// The tables are read again only once the new files are in place.
+// The tables are read again only once the new files are in place. A constant already read keeps its value through
+// the update: the constants are read anew only when the developers' reload empties their cache.
 TEST_F(MasterUpdateNotice, LoadsTheTablesThatItHasDownloaded) {
   EnterGarden();
   const TemporaryFolder assets;
   MasterRecord::SetAssetsFolder(assets.path());
   MasterRecord::ClearMasterCache();
   ConstManager::ClearCache();
+  // Served as 1.
+  ASSERT_EQ(ConstShop::IsEnabledMultipleBuyByRisingPurchase(), 0);
 
   bool isDone = false;
   {
@@ -234,10 +237,13 @@ TEST_F(MasterUpdateNotice, LoadsTheTablesThatItHasDownloaded) {
   }
   EXPECT_TRUE(isDone);
   EXPECT_FALSE(GetMasterOf<TaskMB>().GetAll().empty());
+  EXPECT_EQ(ConstShop::IsEnabledMultipleBuyByRisingPurchase(), 0);
+  ConstManager::ClearCache();
+  EXPECT_EQ(ConstShop::IsEnabledMultipleBuyByRisingPurchase(), 1);
 }
 
 // A constant read before the first tables were on the device keeps its default for the rest of the run, also once the
-// download has brought the table; only a reload of the tables reads it again.
+// download has brought the table; only emptying the constants' cache, as the developers' reload does, reads it again.
 TEST_F(MasterUpdateNotice, ConstantsReadBeforeTheTitlesDownloadKeepTheirDefaults) {
   const TemporaryFolder assets;
   MasterRecord::SetAssetsFolder(assets.path());

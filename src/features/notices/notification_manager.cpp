@@ -37,7 +37,6 @@ struct LocalPrefsUpdateInfo {
 Observable<Unit> UpdateMasterData() {
   co_await DownloadBroker::DownloadInGame();
   MasterRecord::ClearMasterCache();
-  ConstManager::ClearCache();
   co_await MasterRecord::LoadAllMasterData();
   Log("データ更新が完了しました");
   co_return {};

@@ -31,8 +31,8 @@ struct UserProfileInfo {
 struct UserPairOfferInfo {
   int64_t id = 0;
   uint8_t isDeleted = 0;
-  int64_t userId = 0;       // Who received the offer.
-  int64_t shareUserId = 0;  // Who sent it.
+  int64_t userId = 0;       // Who sent the offer.
+  int64_t shareUserId = 0;  // Whom it was sent to.
   std::string message;
   bool isOfferedAsMatchingBoost = false;
   VELMORA_FIELDS(id, isDeleted, userId, shareUserId, message, isOfferedAsMatchingBoost)
