@@ -290,6 +290,38 @@ TEST_P(ProfileDialogShots, FitTheirTexts) {
   }
 }
 
+// The question's dialog is the answer dialog's view too: its frame is as high as that one's, with the question's reward
+// and without one (a question the master does not know has none), and the question and both thumbnails fit in it.
+TEST_P(ProfileDialogShots, TheQuestionsFrameIsTallerWithAReward) {
+  // A line of a field's body text, 36 high, with its leading.
+  constexpr float kLineOfBodyText = 36 * 1.48f;
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(GetParam());
+  LanguageUtil::SetTempInAppLanguage(GetParam());
+  struct Case {
+    int64_t privateQuestionId;
+    float height;
+  };
+  for (const Case& test : {Case{kQuestion, 720}, Case{999, 600}}) {
+    SCOPED_TRACE(test.height);
+    PrivateQuestionDialogFactory::Create({.privateQuestionId = test.privateQuestionId, .shareUserId = partner.id()})
+        .Subscribe();
+    Advance(1.5);
+    // As long an answer as the field takes, three lines, stays in sight.
+    Type("private_question_dialog/inputField",
+         "Our first tomatoes, red at last after a long wet summer of waiting for "
+         "them, and the jam we made of the ones the birds had left us");
+    Advance(0.2);
+    Shot(Format("profile_question_{0}_{1}", test.height, EnumName(GetParam())));
+    EXPECT_FLOAT_EQ(Look("dialogFrame").at(0).rect.height, test.height);
+    EXPECT_EQ(Sees("private_question_dialog/rewardItemPanel"), test.privateQuestionId == kQuestion);
+    EXPECT_GE(Look("private_question_dialog/inputField").at(0).rect.height, 3 * kLineOfBodyText)
+        << "the field shows the three lines of the answer";
+    EXPECT_THAT(ClippedTexts(), IsEmpty());
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ProfileDialogShots, testing::ValuesIn(kEveryLanguage));
 
 }  // namespace

@@ -2,17 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
+// Of the answer dialog's set heights: the question stands between the two faces, so that the field keeps the three
+// lines an answer takes.
 InputDialogFrame {
     titleKey: "[PRIVATE_QUESTION]"
     tone: "coral"
+    spacing: 16
+    rewardIconSize: 100
 
     RowLayout {
         spacing: Theme.gap
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
 
-        Thumbnail { objectName: "myThumbnailIcon"; size: 120 }
-        Icon { address: "Icon/question"; size: 60 }
-        Thumbnail { objectName: "shareUserThumbnailIcon"; size: 120 }
+        Thumbnail { objectName: "myThumbnailIcon"; size: 88 }
+        Paragraph { objectName: "questionText" }
+        Thumbnail { objectName: "shareUserThumbnailIcon"; size: 88 }
     }
-    Paragraph { objectName: "questionText" }
 }

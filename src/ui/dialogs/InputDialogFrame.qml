@@ -9,6 +9,7 @@ DialogFrame {
     default property alias header: headerColumn.data
     // The lines that the field shows at the least; a frame of a set height gives it the rest of its room.
     property alias fieldLines: field.minimumLines
+    property alias rewardIconSize: rewardIcon.size
 
     titleKey: "[EDIT]"
     buttons: Button { objectName: "okButton"; key: "[OK]" }
@@ -21,7 +22,7 @@ DialogFrame {
             Layout.alignment: Qt.AlignHCenter
 
             Label { key: "[ANSWER_REWARD]"; color: Theme.pine }
-            ItemIcon { objectName: "rewardIconItem"; size: 130 }
+            ItemIcon { id: rewardIcon; objectName: "rewardIconItem"; size: 130 }
         }
     ]
 }

@@ -17,14 +17,23 @@ class InputDialogUIScriptBase : public GenericDialogBase<Request, InputDialogRes
     if (!request.placeHolder.empty()) _inputField.Set("placeholder", request.placeHolder);
     if (request.inputLineLimit > 0) _inputField.Set("lineLimit", request.inputLineLimit);
     _inputField.SetText(request.initialValueString);
-    _rewardItemPanel.SetActive(request.rewardItem.has_value());
-    if (request.rewardItem) _rewardIconItem->SetItem(*request.rewardItem);
+    SetRewardPanel(request.rewardItem);
 
     this->CloseOnTap(_closeButton);
     this->OnTap(_okButton, [this] { return Submit(_inputField.GetText()); });
   }
 
  private:
+  // The frame is of one height with the reward's row and of a lower one without it, for every view over this base.
+  static constexpr float LARGE_DIALOG_HEIGHT = 720;
+  static constexpr float SMALL_DIALOG_HEIGHT = 600;
+
+  void SetRewardPanel(const std::optional<ItemMI>& rewardItem) {
+    this->widget().Set("frameHeight", rewardItem ? LARGE_DIALOG_HEIGHT : SMALL_DIALOG_HEIGHT);
+    _rewardItemPanel.SetActive(rewardItem.has_value());
+    if (rewardItem) _rewardIconItem->SetItem(*rewardItem);
+  }
+
   Observable<Unit> Submit(std::string text) {
     if (co_await TextUtil::ValidateInpuTextObservable(text, this->param().kind)) {
       this->CloseAndAnswer({.answer = text});
