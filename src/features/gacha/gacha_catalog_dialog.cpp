@@ -74,8 +74,9 @@ class GachaCatalogDialogUIScriptBase : public GenericDialogBase<Request, Respons
       std::ranges::sort(_avatarEquipmentList, [](const AvatarEquipmentMB& a, const AvatarEquipmentMB& b) {
         return a.grade != b.grade ? a.grade > b.grade : a.id < b.id;
       });
+      const std::vector<int64_t> listedIds = Map(_avatarEquipmentList, &AvatarEquipmentMB::id);
       for (const UserAvatarEquipmentInfo& held : UserData().userAvatarEquipmentList) {
-        if (Contains(ids, held.avatarEquipmentId) && held.num > 0) _ownedIds.push_back(held.avatarEquipmentId);
+        if (Contains(listedIds, held.avatarEquipmentId) && held.num > 0) _ownedIds.push_back(held.avatarEquipmentId);
       }
       listed = static_cast<int>(_avatarEquipmentList.size());
     } else {
@@ -86,11 +87,13 @@ class GachaCatalogDialogUIScriptBase : public GenericDialogBase<Request, Respons
       std::ranges::sort(_objeList, [](const ObjeMB& a, const ObjeMB& b) {
         return a.initialGrade != b.initialGrade ? a.initialGrade > b.initialGrade : a.id < b.id;
       });
+      const std::vector<int64_t> listedIds = Map(_objeList, &ObjeMB::id);
       for (const UserObjeInfo& held : UserData().userObjeList) {
-        if (Contains(ids, held.objeId) && held.num >= 1 && held.level > 0) _ownedIds.push_back(held.objeId);
+        if (Contains(listedIds, held.objeId) && held.num >= 1 && held.level > 0) _ownedIds.push_back(held.objeId);
       }
       listed = static_cast<int>(_objeList.size());
     }
+    // Only what is listed counts as owned: an id without a master row is neither listed nor counted.
     std::ranges::sort(_ownedIds);
     _ownedIds.erase(std::unique(_ownedIds.begin(), _ownedIds.end()), _ownedIds.end());
     owned = static_cast<int>(_ownedIds.size());

@@ -37,6 +37,9 @@ TEST_F(GachaCatalog, ListsTheBoxsEquipmentBestFirstAndCountsWhatIsOwned) {
   owned.avatarEquipmentId = 1008;
   owned.num = 0;  // Given away.
   UserData().userAvatarEquipmentList.push_back(owned);
+  owned.avatarEquipmentId = 987654;  // Listed by the box, but without a master row: neither listed nor counted.
+  owned.num = 1;
+  UserData().userAvatarEquipmentList.push_back(owned);
 
   std::vector<ItemMI> items;
   for (const auto* row : rows) items.push_back({.itemType = ItemType::AvatarEquipment, .itemId = row->id});
@@ -64,9 +67,12 @@ TEST_F(GachaCatalog, AnObjeCountsAsOwnedOnlyOnceItHasALevel) {
   obje.objeId = 300002;
   obje.level = 1;
   UserData().userObjeList.push_back(obje);
+  obje.objeId = 987654;  // No such row.
+  UserData().userObjeList.push_back(obje);
   GachaCatalogDialogFactory::Create({.gachaBox = {.id = 11},
                                      .gachaItemList = {{.itemType = ItemType::Obje, .itemId = 300001},
-                                                       {.itemType = ItemType::Obje, .itemId = 300002}}})
+                                                       {.itemType = ItemType::Obje, .itemId = 300002},
+                                                       {.itemType = ItemType::Obje, .itemId = 987654}}})
       .Subscribe();
   Advance(0.6);
   EXPECT_EQ(TextOf("possesNumText"), Format("1/2{0}", Text("[ITEM]")));
