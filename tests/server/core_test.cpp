@@ -19,6 +19,7 @@
 #include "services/core/other_users.h"
 #include "services/core/scenes/scene_loader.h"
 #include "tests/server/client_test.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -352,8 +353,13 @@ class PlainController : public ISceneLoadable {
 };
 
 // The poster lives with the scene it first posted in: one that replaces that scene may post ten more, one over it may
-// not.
+// not. Each poster says in the log that it was made.
 TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
+  int made = 0;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (line == "velmora::SlackManager does not exist, create.") ++made;
+    sink.PassOn(level, line);
+  });
   AllowError("Unhandled error: ");
   Settings settings = AppSettings();
   settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
@@ -371,13 +377,17 @@ TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
   };
 
   changeTo(SceneType::Garden, false);
+  EXPECT_EQ(made, 0) << "made on its first use";
   for (int post = 0; post < 10; ++post) report();
+  EXPECT_EQ(made, 1);
   changeTo(SceneType::Battle, true);
   report();
   EXPECT_EQ(server.Requests().size(), 10u) << "a scene over the poster's leaves it as it was";
+  EXPECT_EQ(made, 1);
   changeTo(SceneType::Garden, false);
   report();
   EXPECT_EQ(server.Requests().size(), 11u);
+  EXPECT_EQ(made, 2);
 }
 
 // Only an answer that is a JSON object counts towards the ten posts: one that is not is a failed post, and the report

@@ -11,13 +11,11 @@ namespace velmora {
 constexpr int kOpenEndedRankTo = 1000000;
 
 std::string RankingRewardRangeText(const RankingRewardData& data) {
-  // Ordinals carry their own ending; elsewhere the word for a place follows the numbers once.
-  const std::string position = PlacesAreOrdinals() ? std::string() : Text("[RANKING_POSITION]");
+  const std::string position = Text("[RANKING_POSITION]");
   const std::string reward = Text("[EARN_REWARD]");
-  const std::string from = PlaceNumber(data.rankFrom);
-  if (data.rankFrom == data.rankTo) return Format("{0}{1}{2}", from, position, reward);
-  if (data.rankTo >= kOpenEndedRankTo) return Format("{0}{1}～{2}", from, position, reward);
-  return Format("{0}～{1}{2}{3}", from, PlaceNumber(data.rankTo), position, reward);
+  if (data.rankFrom == data.rankTo) return Format("{0}{1}{2}", data.rankFrom, position, reward);
+  if (data.rankTo >= kOpenEndedRankTo) return Format("{0}{1}～{2}", data.rankFrom, position, reward);
+  return Format("{0}～{1}{2}{3}", data.rankFrom, data.rankTo, position, reward);
 }
 
 namespace {

@@ -10,7 +10,6 @@
 #include "rules/item.h"
 #include "server/api/endpoints/user.h"
 #include "server/context/application_context.h"
-#include "server/context/locale/language_util.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
 
@@ -57,25 +56,8 @@ const UserGardenInfo* HgpRankingGarden(const UserDataInfo& data) {
   return GardenUtil::FindCoupleGarden(data);
 }
 
-bool PlacesAreOrdinals() { return LanguageUtil::GetInAppLanguage() == InAppLanguage::CanadianEnglish; }
-
-std::string PlaceNumber(int64_t place) {
-  const std::string number = std::to_string(place);
-  if (!PlacesAreOrdinals()) return number;
-  // English writes a place as an ordinal: 1st, 2nd, 3rd, 4th, and 11th to 13th like 4th.
-  const int64_t lastTwo = (place < 0 ? -place : place) % 100;
-  if (lastTwo >= 11 && lastTwo <= 13) return number + "th";
-  switch (lastTwo % 10) {
-    case 1: return number + "st";
-    case 2: return number + "nd";
-    case 3: return number + "rd";
-    default: return number + "th";
-  }
-}
-
 std::string RankText(int rank) {
-  if (rank == 0) return PlacesAreOrdinals() ? std::string(kNoScore) : kNoScore + Text("[RANKING_POSITION]");
-  return PlaceNumber(rank) + (PlacesAreOrdinals() ? std::string() : Text("[RANKING_POSITION]"));
+  return (rank == 0 ? std::string(kNoScore) : std::to_string(rank)) + Text("[RANKING_POSITION]");
 }
 
 void RankingScrollItem::SetRank(int rank) {

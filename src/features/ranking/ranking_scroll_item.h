@@ -20,11 +20,7 @@ namespace velmora {
 
 enum class RankingReceiveRewardType { GP, Hgp, Battle };
 
-// Whether a place is written as an ordinal number (1st, 2nd) rather than a number and the word for a place.
-bool PlacesAreOrdinals();
-// A place's number as the language writes it, without the word for a place: "2nd" in English, "2" elsewhere.
-std::string PlaceNumber(int64_t place);
-// The text of a place; 0 is a place not yet taken.
+// The text of a place: the number and the word for a place; 0 is a place not yet taken.
 std::string RankText(int rank);
 // The user whom a profile shows.
 int64_t ProfileUserId(const UserDataInfo& profile);

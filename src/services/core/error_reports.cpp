@@ -24,6 +24,14 @@ constexpr int kCountToRequestLimit = 10;
 
 Resettable<std::string> gLastPostContentText;
 Resettable<int> gCountToRequest{0};
+// The poster is made on its first use, and again after a scene that replaces the one it was made in.
+Resettable<bool> gExists{false};
+
+void Instance() {
+  if (*gExists) return;
+  Log("velmora::SlackManager does not exist, create.");
+  gExists = true;
+}
 
 std::string Shorten(std::string_view text) {
   const int excess = Utf16Length(text) - kCutStringLength;
@@ -83,6 +91,7 @@ void BuildInfo::Log(std::string_view logMessage) {
 }
 
 void SlackManager::PostMessage(const std::string& message, const PostOptions& options) {
+  Instance();
   if (const auto reason = ReasonToRefuse(message); reason && !options.skipSendableMessage) return LogWarning(*reason);
   gLastPostContentText = message;
 
@@ -106,6 +115,7 @@ void SlackManager::PostMessage(const std::string& message, const PostOptions& op
 void SlackManager::OnSceneReplaced() {
   *gLastPostContentText = {};
   *gCountToRequest = 0;
+  *gExists = false;
 }
 
 }  // namespace velmora

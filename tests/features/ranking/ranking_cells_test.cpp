@@ -46,21 +46,18 @@ TEST_F(RankingCells, ThePlaceGetsAMedalOnlyOnThePodium) {
   }
 }
 
-// English writes places as ordinals; the other languages put their word for a place after the number.
-TEST_F(RankingCells, APlaceReadsAsTheLanguageWritesIt) {
+// Every language puts its word for a place after the number, and after " - " for a place not yet taken.
+TEST_F(RankingCells, APlaceIsItsNumberAndTheWordForAPlace) {
   const auto row = Row();
-  const std::pair<int, const char*> english[] = {{0, " - "},   {1, "1st"},     {2, "2nd"},     {3, "3rd"},
-                                                 {4, "4th"},   {11, "11th"},   {12, "12th"},   {13, "13th"},
-                                                 {21, "21st"}, {102, "102nd"}, {111, "111th"}, {123, "123rd"}};
-  for (const auto& [rank, text] : english) {
-    row->SetRank(rank);
-    EXPECT_EQ(row->rankText(), text) << rank;
-  }
-  const std::tuple<InAppLanguage, int, const char*> others[] = {{InAppLanguage::Japanese, 12, "12位"},
-                                                                {InAppLanguage::Japanese, 0, " - 位"},
-                                                                {InAppLanguage::Korean, 1, "1위"},
-                                                                {InAppLanguage::TraditionalChinese, 3, "3名"}};
-  for (const auto& [language, rank, text] : others) {
+  const std::tuple<InAppLanguage, int, const char*> cases[] = {{InAppLanguage::CanadianEnglish, 0, " -  place"},
+                                                               {InAppLanguage::CanadianEnglish, 1, "1 place"},
+                                                               {InAppLanguage::CanadianEnglish, 12, "12 place"},
+                                                               {InAppLanguage::CanadianEnglish, 21, "21 place"},
+                                                               {InAppLanguage::Japanese, 12, "12位"},
+                                                               {InAppLanguage::Japanese, 0, " - 位"},
+                                                               {InAppLanguage::Korean, 1, "1위"},
+                                                               {InAppLanguage::TraditionalChinese, 3, "3名"}};
+  for (const auto& [language, rank, text] : cases) {
     LanguageUtil::SetTempInAppLanguage(language);
     row->SetRank(rank);
     EXPECT_EQ(row->rankText(), text) << rank;
@@ -135,9 +132,9 @@ TEST_F(RankingCells, RewardBandsReadTheirRangeOfPlaces) {
     const char* japanese;
   };
   const Case cases[] = {
-      {{1, 1}, "1st: rewards", "1位の報酬"},
-      {{11, 1000000}, "11th～: rewards", "11位～の報酬"},
-      {{4, 10}, "4th～10th: rewards", "4～10位の報酬"},
+      {{1, 1}, "1 place: rewards", "1位の報酬"},
+      {{11, 1000000}, "11 place～: rewards", "11位～の報酬"},
+      {{4, 10}, "4～10 place: rewards", "4～10位の報酬"},
   };
   for (const Case& test : cases) {
     LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
@@ -158,7 +155,7 @@ TEST_F(RankingCells, TheRewardTableListsEachBandWithItsIconsAndClosesOnce) {
     Shot(Format("ranking_reward_dialog_{0}", language));
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
     if (language == InAppLanguage::CanadianEnglish) {
-      EXPECT_TRUE(Sees("=2nd～3rd: rewards"));
+      EXPECT_TRUE(Sees("=2～3 place: rewards"));
       EXPECT_TRUE(Sees("=x3000"));
     }
     Tap("ranking_reward_dialog/closeButton");

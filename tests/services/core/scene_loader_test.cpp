@@ -191,17 +191,21 @@ TEST_F(SceneLoaderTest, AFailedChangeClearsTheDownloadsAndLeadsToTheTitle) {
 TEST_F(SceneLoaderTest, ASceneWithoutAControllerFailsLikeAnyOther) {
   ChangeTo(SceneType::Title);
   steps.clear();
-  std::vector<std::string> errors;
+  std::vector<std::string> lines;
   const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) errors.emplace_back(line);
+    if (level == LogLevel::Error || line.starts_with("ChangeScene")) lines.emplace_back(line);
     sink.PassOn(level, line);
   });
   AllowError("The new scene must have a SceneController");
 
   ChangeTo(SceneType::Splash);
 
-  EXPECT_THAT(errors, ElementsAre("The new scene must have a SceneController",
-                                  "Error ChangeScene: The new scene must have a SceneController"));
+  // The change goes on to the activation as any other before it fails; then it goes back to the title.
+  ASSERT_GE(lines.size(), 5U);
+  EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 5),
+              ElementsAre("ChangeScene LoadScene: Splash", "The new scene must have a SceneController",
+                          "ChangeScene Unload: Title", "ChangeScene Activate: Splash",
+                          "Error ChangeScene: The new scene must have a SceneController"));
 
   EXPECT_THAT(notices, ElementsAre(Text("[ERROR]") + " " + Text("[CHANGE_SCENE_ERROR_MESSAGE]")));
   EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Title);

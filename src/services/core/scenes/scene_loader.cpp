@@ -72,11 +72,8 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
   ApplicationContext::SetSimulationMode(type == SceneType::SimulatedGarden);
   previousController = isAdditive ? controller : nullptr;
   controller = CoreHooks().makeController(type);
-  if (!controller) {
-    constexpr auto kNoController = "The new scene must have a SceneController";
-    LogError(kNoController);
-    throw std::logic_error(kNoController);
-  }
+  constexpr auto kNoController = "The new scene must have a SceneController";
+  if (!controller) LogError(kNoController);
   LogStep("Unload", loaded);
 
   // The cover goes once the new scene's camera is in place; a change that fails on the way takes it away too, for
@@ -85,6 +82,8 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
     if (canvas && CoreHooks().removeCover(*canvas)) LogStep("Destroy DummyCanvas", type);
   });
   LogStep("Activate", type);
+  // Without a controller the change fails here, as a failed activation does.
+  if (!controller) throw std::logic_error(kNoController);
   co_await controller->Activate(parameters);
   LogStep("SetCamera", type);
   CoreHooks().setCameraMode(type);
