@@ -46,13 +46,14 @@ TEST_F(RankingCells, ThePlaceGetsAMedalOnlyOnThePodium) {
   }
 }
 
-// Every language puts its word for a place after the number, and after " - " for a place not yet taken.
+// Every language puts its word for a place after the number, and after " - " for a place not yet taken; English has
+// none to write, and its word draws nothing.
 TEST_F(RankingCells, APlaceIsItsNumberAndTheWordForAPlace) {
   const auto row = Row();
-  const std::tuple<InAppLanguage, int, const char*> cases[] = {{InAppLanguage::CanadianEnglish, 0, " -  place"},
-                                                               {InAppLanguage::CanadianEnglish, 1, "1 place"},
-                                                               {InAppLanguage::CanadianEnglish, 12, "12 place"},
-                                                               {InAppLanguage::CanadianEnglish, 21, "21 place"},
+  const std::tuple<InAppLanguage, int, const char*> cases[] = {{InAppLanguage::CanadianEnglish, 0, " - \u200b"},
+                                                               {InAppLanguage::CanadianEnglish, 1, "1\u200b"},
+                                                               {InAppLanguage::CanadianEnglish, 12, "12\u200b"},
+                                                               {InAppLanguage::CanadianEnglish, 21, "21\u200b"},
                                                                {InAppLanguage::Japanese, 12, "12位"},
                                                                {InAppLanguage::Japanese, 0, " - 位"},
                                                                {InAppLanguage::Korean, 1, "1위"},
@@ -132,9 +133,9 @@ TEST_F(RankingCells, RewardBandsReadTheirRangeOfPlaces) {
     const char* japanese;
   };
   const Case cases[] = {
-      {{1, 1}, "1 place: rewards", "1位の報酬"},
-      {{11, 1000000}, "11 place～: rewards", "11位～の報酬"},
-      {{4, 10}, "4～10 place: rewards", "4～10位の報酬"},
+      {{1, 1}, "1\u200b: rewards", "1位の報酬"},
+      {{11, 1000000}, "11\u200b～: rewards", "11位～の報酬"},
+      {{4, 10}, "4～10\u200b: rewards", "4～10位の報酬"},
   };
   for (const Case& test : cases) {
     LanguageUtil::SetTempInAppLanguage(InAppLanguage::CanadianEnglish);
@@ -155,7 +156,7 @@ TEST_F(RankingCells, TheRewardTableListsEachBandWithItsIconsAndClosesOnce) {
     Shot(Format("ranking_reward_dialog_{0}", language));
     EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
     if (language == InAppLanguage::CanadianEnglish) {
-      EXPECT_TRUE(Sees("=2～3 place: rewards"));
+      EXPECT_TRUE(Sees("=2～3\u200b: rewards"));
       EXPECT_TRUE(Sees("=x3000"));
     }
     Tap("ranking_reward_dialog/closeButton");
