@@ -10,6 +10,7 @@
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/interface_test.h"
 
 namespace velmora {
 namespace {
@@ -146,6 +147,56 @@ TEST_F(Planting, ReplantingSeveralPlotsTakesTheFirstSeedRecordOfEachKind) {
   Advance(3);
   ASSERT_EQ(server.Requests("farm/plantList").size(), 1u);
   EXPECT_TRUE(Sees("confirmed_mach_fertilizer_use_dialog"));
+}
+
+// The harvest asks first only away from the player's own garden, and only when every open quest that the crops count
+// for is the partner's side's to do.
+using HarvestConfirmation = InterfaceTest;
+
+TEST_F(HarvestConfirmation, IsAskedWhenTheCropsServeOnlyThePartnersQuests) {
+  constexpr int64_t kCrop = 501;
+  MasterRecord::SetMasterOf<CropMB>({{.id = kCrop}, {.id = kCrop + 1}});
+  const auto quest = [](int64_t id, int64_t cropId, DoingPersonType side) {
+    return QuestMB{.id = id,
+                   .category = QuestCategory::Velmora,
+                   .questType = QuestType::FARM_HARVEST_X_CROPS,
+                   .target = TargetValueConditionType::Id,
+                   .value = cropId,
+                   .doingPersonType = side};
+  };
+  using enum DoingPersonType;
+  MasterRecord::SetMasterOf<QuestMB>({quest(1, kCrop, Child), quest(2, kCrop, Child), quest(3, kCrop, Parent),
+                                      quest(4, kCrop, None), quest(5, kCrop + 1, Parent)});
+  UserDataInfo& data = ApplicationContext::UserData();
+  ApplicationContext::SetUserGardenId(10);
+  ApplicationContext::SetCurrentUserGardenId(30);
+  data.userFarmList = {{.id = 1, .userGardenId = 10, .cropId = kCrop},
+                       {.id = 2, .userGardenId = 30, .cropId = kCrop},
+                       {.id = 3, .userGardenId = 30, .cropId = kCrop + 1}};
+  struct Case {
+    const char* what;
+    std::vector<int64_t> openQuests;
+    bool isParent;
+    std::vector<int64_t> farms;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"two quests of the child's, for a parent", {1, 2}, true, {2}, true},
+      {"the same in the player's own garden", {1, 2}, true, {1}, false},
+      {"one of them the parent's", {1, 3}, true, {2}, false},
+      {"one of them nobody's", {1, 4}, true, {2}, false},
+      {"no quest at all", {}, true, {2}, false},
+      {"a plot that is not known", {1, 2}, true, {2, 99}, false},
+      {"the parent's quest, for a child", {3}, false, {2}, true},
+      {"two crops, the parent's quests of both, for a child", {3, 5}, false, {2, 3}, true},
+      {"two crops, one quest the child's own", {1, 5}, false, {2, 3}, false},
+  };
+  for (const Case& c : cases) {
+    data.userGardenList = {{.id = 10}, {.id = 30, .isParent = c.isParent}};
+    data.userQuestList.clear();
+    for (const int64_t id : c.openQuests) data.userQuestList.push_back({.id = id, .questId = id});
+    EXPECT_EQ(FarmUtil::IsShowHarvestConfirmDialog(c.farms), c.asks) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "rules/avatar.h"
 #include "server/context/locale/addressable_asset_util.h"
+#include "server/context/locale/image_converter.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
@@ -233,6 +234,7 @@ TEST_F(Widgets, APictureThatIsNotThereIsLoggedOnceByItsAddress) {
   }};
   const auto face = Make<ThumbnailIconButton>();
   const auto icon = Make<IconItem>();
+  const Widget lettered = Widget::Instantiate("lettered_picture_sample", UIManager::WindowParent());
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[&] { face->SetRibbonImage(101); }, nullptr},
       {[&] { face->SetRibbonImage(0); }, nullptr},
@@ -242,6 +244,9 @@ TEST_F(Widgets, APictureThatIsNotThereIsLoggedOnceByItsAddress) {
       {[&] { icon->SetIconImage("Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/987654"); },
        "Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/987654"},
       {[&] { icon->SetItem(Crop(999'999, QualityType::SS)); }, "IconImage/Crop/999999"},
+      // A picture with lettering in it, which takes the address of the in-app language when it is made.
+      {[&] { lettered.Find("shipped").Add<ImageConverter>(); }, nullptr},
+      {[&] { lettered.Find("missing").Add<ImageConverter>(); }, "Title/[LANGUAGE_FOLDER_NAME]/nothing"},
   };
   for (const auto& [show, address] : cases) {
     lines.clear();

@@ -189,6 +189,69 @@ TEST_F(Texts, QuestAndMessageTextsNameOthersAsTheServerDoes) {
   });
 }
 
+// The small texts, each by its own rule: the kinds of item, the rounded days of a reminder, the limits of a purchase,
+// the names of a quest done by one side, ages, times ago, joined answers, yen signs and the time left.
+TEST_F(Texts, EachSmallTextFollowsItsRule) {
+  RecordsHooks().serverNow = [] { return DateTime(2024, 2, 28, 12, 0); };
+  EXPECT_EQ(TextUtil::GetItemNameAndDescription(ItemType::Currency, 77).name, Text("[ORB]"));
+  EXPECT_EQ(TextUtil::GetItemNameAndDescription(ItemType::Currency, 77).description, "");
+  EXPECT_EQ(TextUtil::GetItemName(ItemType::VoteTicket, 1) +
+                TextUtil::GetItemNameAndDescription(ItemType::VoteTicket, 1).description,
+            "");
+  EXPECT_EQ(TextUtil::GetItemName(ItemType::GachaTicket, 3), Text("[GACHA_TICKET]"));
+
+  const struct {
+    IntervalType type;
+    int value;
+    std::string text;
+  } intervals[] = {{IntervalType::Hours, 25, Text("[DAYS]", 2)},
+                   {IntervalType::Hours, 168, Text("[A_WEEK]")},
+                   {IntervalType::Days, 7, Text("[A_WEEK]")},
+                   {IntervalType::Minutes, 1441, Text("[DAYS]", 2)},
+                   {IntervalType::Seconds, 86400, Text("[DAYS]", 1)},
+                   {IntervalType::Months, 1, ""},
+                   {IntervalType::None, 3, ""}};
+  for (const auto& c : intervals) EXPECT_EQ(TextUtil::GetPushNotificationIntervalText(c.type, c.value), c.text);
+
+  EXPECT_EQ(TextUtil::GetLimitTimes(ShopItemLimitType::ForEachUsers, 3), Text("[LIMIT_TIMES]", 3));
+  EXPECT_EQ(TextUtil::GetLimitTimes(ShopItemLimitType::InADay, 3), Text("[IN_A_DAY]") + Text("[LIMIT_TIMES]", 3));
+  EXPECT_EQ(TextUtil::GetLimitTimes(ShopItemLimitType::None, 3), "");
+
+  const std::string both = "{userName}/{shareUserName}";
+  EXPECT_EQ(TextUtil::ReplaceQuestName(both, "A", "A", true, DoingPersonType::Parent),
+            "A(" + Text("[ME]") + ")/A(" + Text("[OTHER_PERSON]") + ")");
+  EXPECT_EQ(TextUtil::ReplaceQuestName(both, "A", "B", true, DoingPersonType::Child), "B/A");
+  EXPECT_EQ(TextUtil::ReplaceQuestName(both, "A", "B", false, DoingPersonType::Parent), "B/A");
+  EXPECT_EQ(TextUtil::ReplaceQuestName(both, "A", "B", false, DoingPersonType::Child), "A/B");
+  EXPECT_EQ(TextUtil::ReplaceQuestName(both, "A", "B", true, DoingPersonType::None), "A/B");
+
+  EXPECT_EQ(TextUtil::GetAgeText(DateTime(2000, 3, 1), false, false), Text("[AGE_NUM]", 23));
+  EXPECT_EQ(TextUtil::GetAgeText(ConstUser::DefaultBirthday(), true, false), Text("[UNSET]"));
+  EXPECT_EQ(TextUtil::GetAgeText(DateTime(2000, 3, 1), true, false), Text("[PRIVATE]"));
+  RecordsHooks().serverNow = [] { return DateTime(2024, 3, 1, 0, 0); };
+  EXPECT_EQ(TextUtil::GetAgeText(DateTime(2000, 3, 1), false, false), Text("[AGE_NUM]", 24));
+
+  RecordsHooks().serverNow = [] { return DateTime(2024, 3, 10, 12, 0); };
+  EXPECT_EQ(TextUtil::GetTimelineDate(DateTime(2024, 3, 9, 13, 5)), "13:05");
+  EXPECT_EQ(TextUtil::GetTimelineDate(DateTime(2024, 3, 9, 6, 0)), Text("[YESTERDAY]"));
+  EXPECT_EQ(TextUtil::GetTimelineDate(DateTime(2024, 3, 7, 12, 0)), "3月7日");
+
+  EXPECT_EQ(TextUtil::GetJoinedText({"ab", "cd"}, 3), "ab,...");
+  EXPECT_EQ(TextUtil::GetJoinedText({"ab", "cd"}, 0), "ab,cd");
+  EXPECT_EQ(TextUtil::GetMatchingFilterAnswerText({"x", "y"}, {}), Text("[NO_MATCHING_CONDITION_SPECIFIED]"));
+  EXPECT_EQ(TextUtil::GetMatchingFilterAnswerText({"x", "y"}, {1, 0}), "y,x");
+  EXPECT_EQ(TextUtil::ReplaceYenMarkSize("¥100/￥5", 30), "<size=30>¥</size>100/<size=30>¥</size>5");
+  EXPECT_EQ(TextUtil::GetRemindTimeText(DateTime(2024, 3, 10, 11, 0), false),
+            Text("[REMAINING]", "0" + Text("[SECONDS]")));
+  EXPECT_EQ(TextUtil::ReplaceElapsedMonthsText("{elapsedMonths}/{elapsedMonths}", "3"), "3/3");
+  EXPECT_EQ(TextUtil::GetDayOfTheWeek(7) + "|" + TextUtil::GetDayOfTheWeek(0), Text("[SUNDAY]") + "|");
+  EXPECT_EQ(TextUtil::GetOppositeGender(GenderType::Female) + TextUtil::GetOppositeGender(GenderType::None),
+            "MaleFemale");
+  EXPECT_EQ(TextUtil::GetColorFromHex("not a colour"), (Color{0, 0, 0, 0}));
+  EXPECT_EQ(TextUtil::GetColorFromHex("#FF0000"), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(TextUtil::GetAgeVerificationNGReason(9), Text("[AGE_VERIFICATION_RESULT_CONTENT_2]"));
+}
+
 // The chat and the timeline tell the time of the device abroad, as the clock beside them does, and the server's at
 // home.
 TEST_F(Texts, ATimelineTimeIsReadInTheDevicesZoneAbroad) {

@@ -5,7 +5,7 @@
 namespace velmora {
 
 void ImageConverter::Awake() {
-  const std::string address = AddressableAssetUtil::GetValidAddress(widget().GetString("key"));
+  const std::string address = AddressableAssetUtil::GetSpriteAddress(widget().GetString("key"));
   if (!address.empty()) Image(widget()).SetPicture(address);
 }
 

@@ -6,7 +6,7 @@
 namespace velmora {
 
 // On a `Picture` with a `key`, an address that holds the language folder: `Child<ImageConverter> _logo{this, "logo"};`
-// A picture that exists in no language is left as it is.
+// A picture that exists in no language is left as it is, and its key is logged as not found.
 class ImageConverter : public WidgetScript {
  private:
   void Awake() override;
