@@ -481,6 +481,11 @@ TEST_F(Pipeline, KeepsSecretsOutOfTheLog) {
   // A broker queue's name lets whoever reads the log listen in on its owner's messages.
   EXPECT_EQ(RedactForLog(R"({"result":{"queueName":"q.7f3a","userId":7}})"),
             R"({"result":{"queueName":"***","userId":7}})");
+  // A flag whose name ends like a secret's holds none: the mail-registration choice and its answer stay readable.
+  EXPECT_EQ(RedactForLog(R"({"mail":"a@b","pass":"x","ignoreAdMail": true})"),
+            R"({"mail":"***","pass":"***","ignoreAdMail": true})");
+  EXPECT_EQ(RedactForLog(R"({"result":{"isSucceededSendMail":false,"deviceToken":"t"}})"),
+            R"({"result":{"isSucceededSendMail":false,"deviceToken":"***"}})");
 }
 
 // The start's log hears each step of the user data's, and those of the calendar badges' refresh that it runs.

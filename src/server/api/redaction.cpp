@@ -33,6 +33,14 @@ size_t EndOfValue(std::string_view json, size_t at) {
   return json.size();
 }
 
+// A flag holds no secret, whatever its name: "ignoreAdMail" is a choice, not an address.
+bool IsFlag(std::string_view json, size_t at) {
+  const size_t start = json.find_first_not_of(kBlanks, at);
+  if (start == json.npos) return false;
+  const std::string_view value = json.substr(start);
+  return value.starts_with("true") || value.starts_with("false");
+}
+
 }  // namespace
 
 std::string RedactForLog(std::string_view json) {
@@ -41,7 +49,8 @@ std::string RedactForLog(std::string_view json) {
   for (size_t opening = json.find('"'); opening != json.npos;) {
     const size_t closing = ClosingQuote(json, opening);
     size_t next = json.find_first_not_of(kBlanks, closing + 1);
-    if (next != json.npos && json[next] == ':' && IsSecret(json.substr(opening + 1, closing - opening - 1))) {
+    if (next != json.npos && json[next] == ':' && IsSecret(json.substr(opening + 1, closing - opening - 1)) &&
+        !IsFlag(json, next + 1)) {
       result.append(json, copied, next + 1 - copied).append("\"***\"");
       copied = next = EndOfValue(json, next + 1);
     }
