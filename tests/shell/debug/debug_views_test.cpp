@@ -1,6 +1,7 @@
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/unhandled_error.h"
 #include "prefs/user.h"
 #include "rules/avatar.h"
 #include "server/api/server_config.h"
@@ -56,6 +57,21 @@ TEST_F(DebugViews, TheMenuListsEveryCategoryAndACategorysEntries) {
   Advance(0.4);
   EXPECT_THAT(*answers, SizeIs(1));
   EXPECT_FALSE(Sees("test_dialog/panelContent"));
+}
+
+// The reload has no failure path of its own: a failed update is left to the app's unhandled errors, which log and
+// report it, and the button stays on "loading".
+TEST_F(DebugViews, AFailedMasterReloadIsReportedAsUnhandledAndKeepsTheButtonLoading) {
+  AllowError("Unhandled error: ");
+  auto heard = std::make_shared<std::vector<std::string>>();
+  SetUnhandledErrorListener([heard](std::string_view type, std::string_view) { heard->emplace_back(type); });
+  TestDialogFactory::Create().Subscribe();
+  Advance(0.4);
+  Tap("test_dialog/reloadButton");
+  for (int wait = 0; wait < 40 && heard->empty(); ++wait) Advance(0.25);
+  SetUnhandledErrorListener({});
+  EXPECT_THAT(*heard, ElementsAre("Exception"));
+  EXPECT_EQ(TextOf("test_dialog/reloadButton"), "loading");
 }
 
 // The title's "(Cでとじる)" is the menu's own wording; the menu closes through its close button alone.

@@ -88,6 +88,26 @@ TEST(HackAccount, SkipsGoThroughTheMilestonesBeyondTheLastOneDone) {
   EXPECT_THAT(QuestCompletionList(10015, 10015), IsEmpty());
 }
 
+// The shared-garden part is passed over when the user cannot match, unless this run's own pair is what fills the
+// plots, and when the pairing step found no partner; a pairing that failed while the user can still match goes on.
+TEST(HackAccount, TheSharedGardenSkipWaitsOnTheMatchingStateAndThePairingStep) {
+  using enum SharedGardenSkip;
+  const struct {
+    bool isPairing, canMatch, hasMadePair, isForcedSkipMatching;
+    SharedGardenSkip expected;
+  } cases[] = {
+      {false, false, false, false, Run},        {false, true, false, false, Run},
+      {true, false, false, false, CannotMatch}, {true, false, true, false, Run},
+      {true, true, true, false, Run},           {true, true, false, false, Run},
+      {true, true, false, true, NoPartner},     {false, true, false, true, NoPartner},
+      {true, false, false, true, CannotMatch},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.isPairing << c.canMatch << c.hasMadePair << c.isForcedSkipMatching);
+    EXPECT_EQ(ChooseSharedGardenSkip(c.isPairing, c.canMatch, c.hasMadePair, c.isForcedSkipMatching), c.expected);
+  }
+}
+
 TEST(HackAccount, TheClipboardCopyEscapesQuotesAndLeavesOutTheForcedPartner) {
   SimpleHackAccountOption option;
   option.presetName = "paired";

@@ -581,16 +581,17 @@ class DebugSimpleHackAccountDialogUIScript
 
   Observable<Unit> SkipSharedGardenTasks() {
     const UserDataInfo& data = ApplicationContext::UserData();
-    // A pair that this run made may itself have used the last free plot, so the account's matching state says
-    // nothing here: what counts is whether the pairing step made a pair.
-    if (_option.isPairing && !_hasMadePair && !_isForcedSkipMatching) {
-      Log(Format("{0}新しいマッチングが出来ない状況で、ヴェルモラタスクスキップをスキップします。ステータス：{1}",
-                 kSkipLog, StatusName(ConditionUtil::GetMatchingStatus(data))));
-      co_return {};
-    }
-    if (_isForcedSkipMatching) {
-      Log(Format("{0}新しいマッチングが成立しない状況で、ヴェルモラタスクスキップをスキップします。", kSkipLog));
-      co_return {};
+    const MatchingStatus status = ConditionUtil::GetMatchingStatus(data);
+    switch (ChooseSharedGardenSkip(_option.isPairing, status == MatchingStatus::Available, _hasMadePair,
+                                   _isForcedSkipMatching)) {
+      case SharedGardenSkip::CannotMatch:
+        Log(Format("{0}新しいマッチングが出来ない状況で、ヴェルモラタスクスキップをスキップします。ステータス：{1}",
+                   kSkipLog, StatusName(status)));
+        co_return {};
+      case SharedGardenSkip::NoPartner:
+        Log(Format("{0}新しいマッチングが成立しない状況で、ヴェルモラタスクスキップをスキップします。", kSkipLog));
+        co_return {};
+      case SharedGardenSkip::Run: break;
     }
     const auto garden =
         std::ranges::find(data.userGardenList, ApplicationContext::currentUserGardenId(), &UserGardenInfo::id);

@@ -388,6 +388,14 @@ Observable<Unit> PresentNewCouple(UserGardenInfo garden) {
   co_return {};
 }
 
+SharedGardenSkip ChooseSharedGardenSkip(bool isPairing, bool canMatch, bool hasMadePair, bool isForcedSkipMatching) {
+  // A pair that this run made may itself have used the last free plot or made a couple: the user cannot match then,
+  // and it is that pair's garden that the skip is for.
+  if (isPairing && !canMatch && !hasMadePair) return SharedGardenSkip::CannotMatch;
+  if (isForcedSkipMatching) return SharedGardenSkip::NoPartner;
+  return SharedGardenSkip::Run;
+}
+
 TaskSkipType FindTaskType(int64_t taskId) {
   const TaskMB* task = GetMasterOf<TaskMB>().Get(taskId);
   const AreaMB* area = task ? GetMasterOf<AreaMB>().Get(task->targetAreaId) : nullptr;

@@ -119,6 +119,17 @@ void MarkNewCouple(int64_t partnerId);
 // The pairing presentation of the couple, the parent on the left.
 Observable<Unit> PresentNewCouple(UserGardenInfo garden);
 
+// What the shared-garden part of the skip step does, from the pairing step's outcome.
+enum class SharedGardenSkip {
+  // Goes on to the current garden.
+  Run,
+  // Passed over: the user cannot match.
+  CannotMatch,
+  // Passed over: the pairing step found no partner.
+  NoPartner,
+};
+SharedGardenSkip ChooseSharedGardenSkip(bool isPairing, bool canMatch, bool hasMadePair, bool isForcedSkipMatching);
+
 TaskSkipType FindTaskType(int64_t taskId);
 // The tasks to skip, in order, after the last completed one of the kind; empty when the target is not ahead.
 std::vector<int64_t> TaskSkipList(int64_t targetTaskId, const std::vector<UserTaskInfo>& userTasks);

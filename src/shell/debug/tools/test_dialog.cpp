@@ -1,7 +1,6 @@
 #include "shell/debug/tools/test_dialog.h"
 
 #include "base/format.h"
-#include "base/log.h"
 #include "master/constants/const_manager.h"
 #include "services/core/downloads/download_broker.h"
 #include "shell/debug/tools/debug_menu.h"
@@ -69,18 +68,13 @@ class TestDialogUIScript : public GenericDialogBase<TestDialogRequest, TestDialo
     _reloadButton.SetInteractable(false);
     _reloadButton.SetText("loading");
     _masterUpdateFlag = false;
-    // A failed update leaves the button on "loading" until the menu is opened again.
-    MasterRecord::PrepareAndUpdateLocalAssets(DownloadBroker::ServerMasterHost(),
-                                              [this](int, int) { _masterUpdateFlag = true; })
-        .Subscribe([this](Unit) { ShowReloaded(); },
-                   [](const std::exception_ptr& error) {
-                     try {
-                       std::rethrow_exception(error);
-                     } catch (const std::exception& cause) {
-                       LogWarning(std::string("The master data could not be reloaded: ") + cause.what());
-                     }
-                   })
-        .AddTo(bindings());
+    // The reload has no failure path of its own: a failed update goes to the app's unhandled errors, and the button
+    // stays on "loading" until the menu is opened again.
+    MasterRecord::PrepareAndUpdateLocalAssets(DownloadBroker::ServerMasterHost(), [this](int, int) {
+      _masterUpdateFlag = true;
+    }).Subscribe([this](Unit) {
+        ShowReloaded();
+      }).AddTo(bindings());
   }
 
   void ShowReloaded() {
