@@ -74,17 +74,31 @@ TEST_F(TaskDialog, ATabWithoutAnAreaShowsTheMarkForNoArea) {
   EXPECT_EQ(Look("task_dialog/categoryImage").at(0).picture, "Icon/question");
 }
 
-// Without a shared garden the Heartplot tab has no area, and so no reward to show a row for.
-TEST_F(TaskDialog, TheRewardRowShowsOnlyWhenTheAreaHasRewards) {
+// Without a shared garden the Heartplot tab has no area: the reward row keeps its label with no icon in it, and the
+// empty list says so in a row where its first row would stand.
+TEST_F(TaskDialog, ATabWithoutAnAreaKeepsTheRewardLabelAndSaysSoAtTheListsTop) {
   TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
   WaitFor("task_dialog");
   Advance(1);
+  const auto rewardIcons = [this] {
+    const Rect row = Look("task_dialog/rewardList").at(0).rect;
+    return std::ranges::count_if(Look("small_icon_item"),
+                                 [&](const Sighting& icon) { return row.Contains(icon.rect.Center()); });
+  };
   EXPECT_TRUE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
+  EXPECT_GT(rewardIcons(), 0);
   Tap("[TASK_TAB_HEARTPLOT]");
-  EXPECT_FALSE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
+  EXPECT_TRUE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
+  EXPECT_EQ(rewardIcons(), 0);
+  const Rect list = Look("task_dialog/list").at(0).rect;
+  const Rect note = Look("task_dialog/[NO_TASK]").at(0).rect;
+  // The canvas counts y upwards.
+  EXPECT_LT(list.y + list.height - note.Center().y, 150) << "the note's centre lies below the list's top edge";
+  EXPECT_GT(list.height, 400) << "a note in the middle would lie far lower";
   Shot("task_dialog_heartplot_alone");
   Tap("[TASK_TAB_MY_GARDEN]");
   EXPECT_TRUE(Sees("task_dialog/[AREA_CLEAR_REWARD]"));
+  EXPECT_GT(rewardIcons(), 0);
 }
 
 // The bar counts every task of the area but its last: one short of them all, it is full, and half-way there it

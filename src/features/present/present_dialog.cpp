@@ -109,7 +109,8 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
       SetSortUI();
       RefreshPanel();
     });
-    OnToggleChange(_isAscendingOrderToggle, [this](bool isOn) {
+    // Bound with the value it shows, which is stored at once for the tab.
+    OnToggle(_isAscendingOrderToggle, [this](bool isOn) {
       _isAscending = isOn;
       _previousScrollPositionValue = 0;
       tab().ascendingKey->Set(isOn);
@@ -220,13 +221,19 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     switch (_order) {
       case OrderByType::getTime: return item.modifyAt.Ticks();
       case OrderByType::count: return item.num;
+      // Each tab sorts by its own grade; the other tab's goes by the id, as any order outside the cycle does.
       case OrderByType::grade:
-      case OrderByType::initialGrade: return Grade(item);
+        if (IsAvatarTab()) return Grade(item);
+        break;
+      case OrderByType::initialGrade:
+        if (!IsAvatarTab()) return Grade(item);
+        break;
       case OrderByType::id:
         if (!IsAvatarTab()) return static_cast<const UserObjeInfo&>(item).grade;
-        [[fallthrough]];
-      default: return item.itemId();
+        break;
+      default: break;
     }
+    return item.itemId();
   }
 
   void SortItems() {

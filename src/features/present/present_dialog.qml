@@ -58,5 +58,5 @@ DialogFrame {
         }
     }
     Note { objectName: "cautionTextPanel"; key: "[SEND_PRESENT_OBJE_CAUTION]"; visible: false }
-    RecyclingList { objectName: "list"; emptyKey: "[NO_PRESENT_ITEM]"; Layout.fillWidth: true; Layout.fillHeight: true }
+    RecyclingList { objectName: "list"; emptyKey: "[NO_PRESENT_ITEM]"; emptyAsRow: true; Layout.fillWidth: true; Layout.fillHeight: true }
 }

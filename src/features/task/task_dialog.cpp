@@ -178,9 +178,8 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
     _completedCountText.SetText(ToString(std::ranges::count_if(tasks, TaskUtil::IsCompleted)));
   }
 
+  // The row and its label stay; an area without a reward shows no icon in it.
   void ShowRewards(const std::vector<ItemMI>& rewards) {
-    // A label over nothing reads as a fault.
-    _rewardRow.SetActive(!rewards.empty());
     _rewardList.Show(rewards, [](SmallIconItem& cell, const ItemMI& reward) { cell.SetItem(reward); });
   }
 
@@ -216,7 +215,6 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
   Label _areaDescriptionText{this, "areaDescriptionText"};
   Label _completedCountText{this, "completedCountText"};
   Label _progressBar{this, "progressBar"};
-  Widget _rewardRow{this, "rewardRow"};
   RecyclingList<SmallIconItem> _rewardList{this, "rewardList"};
   RecyclingList<TaskScrollItem> _list{this, "list"};
 

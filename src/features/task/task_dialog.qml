@@ -51,5 +51,5 @@ DialogFrame {
         }
         LabeledRow { key: "[TASK_COMPLETED_COUNT]"; Label { objectName: "completedCountText" } }
     }
-    RecyclingList { objectName: "list"; emptyKey: "[NO_TASK]" }
+    RecyclingList { objectName: "list"; emptyKey: "[NO_TASK]"; emptyAsRow: true }
 }

@@ -22,6 +22,8 @@ Scroller {
     property bool animatesFromLastItem: false
     // What an empty list says.
     property alias emptyKey: emptyNote.key
+    // Says it in a row of its own, where the first row would stand, rather than in the middle of the list.
+    property bool emptyAsRow: false
     property bool isEmpty: false
 
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
@@ -31,6 +33,22 @@ Scroller {
         parent: list
         anchors.centerIn: parent
         width: list.width - 2 * Theme.margin
-        visible: list.isEmpty
+        visible: list.isEmpty && !list.emptyAsRow
+    }
+    Card {
+        objectName: "emptyRow"
+        parent: list
+        x: list.sideMargin
+        y: list.firstItemMargin
+        width: list.width - 2 * list.sideMargin
+        height: Math.max(140, rowNote.implicitHeight + 2 * Theme.gap)
+        visible: list.isEmpty && list.emptyAsRow
+
+        Note {
+            id: rowNote
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            key: emptyNote.key
+        }
     }
 }

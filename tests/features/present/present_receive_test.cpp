@@ -9,6 +9,8 @@
 #include "features/present/present_history_box_dialog.h"
 #include "features/present/present_receive_dialog.h"
 #include "features/present/send_present_dialog.h"
+#include "platform/device/settings_store.h"
+#include "prefs/keys.h"
 #include "prefs/sort.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -37,6 +39,32 @@ class PresentReceive : public InterfaceTest {
     ren.userAvatarDeckList =
         decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
     UserDataCacheManager::Set(ren);
+  }
+
+  // Three objes to give in the garden shared with Ren: a mine obje of initial grade 1 with the lowest id, a farm one of
+  // initial grade 2 with the highest, and a space one of initial grade 1 between them, each with its own grade.
+  static void HoldThreeObjesInTheSharedGarden() {
+    UserDataInfo& data = ApplicationContext::UserData();
+    data.user.emplace().id = 10;
+    data.userDetail.emplace().name = "Mio";
+    UserGardenInfo shared;
+    shared.id = 200;
+    shared.shareUserId = kRen;
+    data.userGardenList = {shared};
+    ApplicationContext::SetCurrentUserGardenId(200);
+    UserPropertyInfo coins;
+    coins.propertyId = PropertyType::Coin;
+    coins.num = 5000;
+    data.userPropertyList = {coins};
+    const auto obje = [](int64_t id, int64_t objeId, int grade) {
+      UserObjeInfo held;
+      held.id = id;
+      held.num = 2;
+      held.objeId = objeId;
+      held.grade = grade;
+      return held;
+    };
+    data.userObjeList = {obje(1, 300003, 2), obje(2, 300018, 2), obje(3, 300005, 3)};
   }
 
   const DateTime parting = QenEnv::Now().AddDays(-3);
@@ -120,28 +148,8 @@ TEST_F(PresentReceive, TheHistoryFiltersEachTabByItsOwnStoredChoice) {
 }
 
 TEST_F(PresentReceive, ObjesOfOneGradeGoByCategoryWhicheverWayTheGradesRun) {
-  UserDataInfo& data = ApplicationContext::UserData();
-  data.user.emplace().id = 10;
-  data.userDetail.emplace().name = "Mio";
-  UserGardenInfo shared;
-  shared.id = 200;
-  shared.shareUserId = kRen;
-  data.userGardenList = {shared};
-  ApplicationContext::SetCurrentUserGardenId(200);
-  UserPropertyInfo coins;
-  coins.propertyId = PropertyType::Coin;
-  coins.num = 5000;
-  data.userPropertyList = {coins};
-  const auto obje = [](int64_t id, int64_t objeId, int grade) {
-    UserObjeInfo held;
-    held.id = id;
-    held.num = 2;
-    held.objeId = objeId;
-    held.grade = grade;
-    return held;
-  };
   // A mine obje with the lower id, a farm one with the higher, and one grade above both.
-  data.userObjeList = {obje(1, 300003, 2), obje(2, 300018, 2), obje(3, 300005, 3)};
+  HoldThreeObjesInTheSharedGarden();
   LocalPrefsUtil::Sort::SendPresentObjeOrderByType.Set(static_cast<int>(OrderByType::id));
   LocalPrefsUtil::Sort::SendPresentObjeIsAscendingOrder.Set(false);
   PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 0}).Subscribe();
@@ -152,6 +160,62 @@ TEST_F(PresentReceive, ObjesOfOneGradeGoByCategoryWhicheverWayTheGradesRun) {
   // The canvas counts y upwards: the first row stands highest.
   EXPECT_GT(y("=Teapot Cottage"), y("=Rose Hourglass"));
   EXPECT_GT(y("=Rose Hourglass"), y("=Gem Cart"));
+}
+
+// Each tab sorts by its own grade, the obje tab by the grade an obje came with. An order that is not in the tab's
+// cycle, such as the avatar items' grade kept for the obje tab, goes by the item id like any other.
+TEST_F(PresentReceive, AnOrderOutsideTheTabsCycleGoesByTheItemId) {
+  HoldThreeObjesInTheSharedGarden();
+  const struct {
+    OrderByType order;
+    std::vector<std::string> rows;  // From the top.
+  } cases[] = {
+      {OrderByType::initialGrade, {"=Rose Hourglass", "=Gem Cart", "=Teapot Cottage"}},
+      {OrderByType::grade, {"=Rose Hourglass", "=Teapot Cottage", "=Gem Cart"}},
+  };
+  for (const auto& c : cases) {
+    LocalPrefsUtil::Sort::SendPresentObjeOrderByType.Set(static_cast<int>(c.order));
+    LocalPrefsUtil::Sort::SendPresentObjeIsAscendingOrder.Set(false);
+    PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 0}).Subscribe();
+    Advance(0.6);
+    Tap("=Obje");
+    Advance(0.4);
+    // The canvas counts y upwards: the first row stands highest.
+    const auto y = [this](const std::string& name) { return Look(name).at(0).rect.Center().y; };
+    for (size_t n = 1; n < c.rows.size(); ++n)
+      EXPECT_GT(y(c.rows[n - 1]), y(c.rows[n])) << ToString(c.order) << ": " << c.rows[n - 1] << " above " << c.rows[n];
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
+// The direction toggle is bound with the value it shows, and so stores it for the tab that opens; the other tab's
+// direction is stored only when it is changed.
+TEST_F(PresentReceive, OpeningStoresTheDirectionOfTheTabShown) {
+  HoldThreeObjesInTheSharedGarden();
+  const auto isStored = [](const LocalPrefsUtil::FlagKey& key) {
+    return Device::Settings().HasKey(LocalPrefsUtil::FullKey(key.Name()));
+  };
+  ASSERT_FALSE(isStored(LocalPrefsUtil::Sort::SendPresentAvatarIsAscendingOrder));
+  PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 0}).Subscribe();
+  Advance(0.6);
+  EXPECT_TRUE(isStored(LocalPrefsUtil::Sort::SendPresentAvatarIsAscendingOrder));
+  EXPECT_FALSE(LocalPrefsUtil::Sort::SendPresentAvatarIsAscendingOrder.Get());
+  EXPECT_FALSE(isStored(LocalPrefsUtil::Sort::SendPresentObjeIsAscendingOrder));
+}
+
+// With nothing to give, the list says so in a row of its own where the first row would stand.
+TEST_F(PresentReceive, AnEmptyListSaysSoInARowAtItsTop) {
+  HoldThreeObjesInTheSharedGarden();
+  PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 0}).Subscribe();
+  Advance(0.6);
+  ASSERT_FALSE(Sees("present_select_scroll_item")) << "no avatar item is held";
+  const Rect list = Look("present_dialog/list").at(0).rect;
+  const Rect note = Look("present_dialog/[NO_PRESENT_ITEM]").at(0).rect;
+  // The canvas counts y upwards.
+  EXPECT_LT(list.y + list.height - note.Center().y, 150) << "the note's centre lies below the list's top edge";
+  EXPECT_GT(list.height, 600) << "a note in the middle would lie far lower";
+  Shot("present_select_empty");
 }
 
 // The confirmation sends one piece, whatever is held, and shows its price; at the day's limit the OK is greyed out,
