@@ -38,22 +38,24 @@ std::vector<int64_t> Ids(const std::vector<UserTimelineInfo>& list) {
   return ids;
 }
 
-TEST(ChatTimeline, WhatIsHeardLiveIsReplacedByWhatTheServerStoredAndNothingShowsTwice) {
+TEST(ChatTimeline, WhatIsHeardLiveIsReplacedByWhatTheServerStoredAndARecordTwiceIsTwoEntries) {
   std::vector<UserTimelineInfo> list;
   ChatTimeline::Merge(list, {Said(10, kRen, "Hi", 0), Said(11, kMio, "Hello", 1)});
   // Heard live: no id yet, and the sender's own clock.
   ChatTimeline::Merge(list, {Said(0, kRen, "Lunch?", 3)});
   ChatTimeline::Merge(list, {Stamped(0, kRen, 101, 4)});
-  // The stored ones come with the next answer, a little earlier by the server's clock, and again with a page.
+  // The stored ones come with the next answer, a little earlier by the server's clock.
   ChatTimeline::Merge(list, {Said(12, kRen, "Lunch?", 2)});
   ChatTimeline::Merge(list, {Stamped(13, kRen, 101, 4)});
-  ChatTimeline::Merge(list, {Said(12, kRen, "Lunch?", 2), Said(11, kMio, "Hello", 1)});
   EXPECT_EQ(Ids(list), (std::vector<int64_t>{10, 11, 12, 13}));
+  // Records that come again are entries of their own, each after those of its moment.
+  ChatTimeline::Merge(list, {Said(12, kRen, "Lunch?", 2), Said(11, kMio, "Hello", 1)});
+  EXPECT_EQ(Ids(list), (std::vector<int64_t>{10, 11, 11, 12, 12, 13}));
 
   // Words of another sender, or other words, are not the same entry.
   ChatTimeline::Merge(list, {Said(0, kRen, "Sushi?", 5)});
   ChatTimeline::Merge(list, {Said(14, kMio, "Sushi?", 6)});
-  EXPECT_EQ(Ids(list), (std::vector<int64_t>{10, 11, 12, 13, 0, 14}));
+  EXPECT_EQ(Ids(list), (std::vector<int64_t>{10, 11, 11, 12, 12, 13, 0, 14}));
 }
 
 TEST(ChatTimeline, PagesGoOnFromTheOldestStoredEntryEvenWhenALiveOneIsOlder) {

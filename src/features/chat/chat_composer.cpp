@@ -63,8 +63,8 @@ Observable<Unit> ChatComposer::PostMessage() {
     _inputField.Focus();
     co_return {};
   }
-  // However the request ends, sending is possible again afterwards.
-  const Hold posting = HoldPosting();
+  // Sending is possible again once the message is posted; a post that fails leaves the button ignoring taps.
+  _isPosting = true;
   const int64_t partnerId = _partner.userId();
   const int64_t gardenId = _partner.garden().id;
   namespace Chat = LocalPrefsUtil::Chat;
@@ -83,6 +83,7 @@ Observable<Unit> ChatComposer::PostMessage() {
   const std::string now = _inputField.GetText();
   const std::string rest = now.starts_with(text) ? now.substr(text.size()) : now;
   _inputField.SetText(rest);
+  _isPosting = false;
   Chat::EnteringText(gardenId).Set(rest);
   Chat::SendingText(gardenId).Delete();
   LocalPrefsUtil::SaveNow();
@@ -109,12 +110,6 @@ void ChatComposer::ForgetDraftOfLineArrived(const std::vector<UserTimelineInfo>&
   if (!typed.starts_with(sent)) return;
   _inputField.SetText(typed.substr(sent.size()));
   Chat::EnteringText(gardenId).Set(_inputField.GetText());
-}
-
-Hold ChatComposer::HoldPosting() {
-  _isPosting = true;
-  // A running flow keeps the window alive.
-  return Hold([this] { _isPosting = false; });
 }
 
 Observable<Unit> ChatComposer::PostStamp(int64_t stampId) {
@@ -262,7 +257,7 @@ Observable<Unit> ChatComposer::OpenSendFixedMessageDialogIfNeeded(FixedMessageTy
 }
 
 Observable<Unit> ChatComposer::SendFixedMessage(FixedMessageType type) {
-  const Hold posting = HoldPosting();
+  _isPosting = true;
   const int64_t partnerId = _partner.userId();
   const auto response =
       co_await APIConnection::TimelinePostFixedMessage(partnerId, _partner.garden().id, type, ChatOnErrorAction);
@@ -273,6 +268,7 @@ Observable<Unit> ChatComposer::SendFixedMessage(FixedMessageType type) {
                                              .message = row ? row->content : "",
                                              .createAt = QenEnv::Now()});
   _onPosted(response.userTimeline);
+  _isPosting = false;
   LocalPrefsUtil::Chat::FixedMessagePermittedDateTime(_partner.garden().id, type)
       .Set(DateTimeExtends::GetStartOfNextDay(QenEnv::Now()));
   co_return {};

@@ -35,7 +35,6 @@ class ChatComposer : public ScriptPart {
   Observable<Unit> ShowAgeVerificationStatus(CertImageStatusType status);
 
  private:
-  Hold HoldPosting();
   Observable<Unit> PostStamp(int64_t stampId);
   Observable<Unit> OnClickStampCategory(int64_t categoryId);
   void RefreshStampCategoryPanel();

@@ -18,7 +18,6 @@ bool IsHeardAs(const UserTimelineInfo& heard, const UserTimelineInfo& stored) {
 
 void Take(std::vector<UserTimelineInfo>& list, const UserTimelineInfo& entry) {
   if (entry.id > 0) {
-    if (std::ranges::any_of(list, [&](const UserTimelineInfo& kept) { return kept.id == entry.id; })) return;
     const auto heard = std::ranges::find_if(list, [&](const UserTimelineInfo& kept) { return IsHeardAs(kept, entry); });
     if (heard != list.end()) {
       *heard = entry;

@@ -12,8 +12,8 @@ namespace velmora::ChatTimeline {
 VELMORA_ENUM(RowKind, int32_t, Left, Center, Right, LeftStamp, RightStamp, Present);
 
 // An entry that arrived over the real-time channel has no id yet; the one that the server stored replaces it when it
-// comes. Two stored entries with the same id are one. The list stays ordered by `createAt`, the oldest first, with
-// entries of the same moment in the order they came.
+// comes. Two stored records with the same id are two entries, as they came. The list stays ordered by `createAt`, the
+// oldest first, with entries of the same moment in the order they came.
 void Merge(std::vector<UserTimelineInfo>& list, const std::vector<UserTimelineInfo>& added);
 // The same for one entry, added at the end of a list in any order, which keeps its order.
 void Take(std::vector<UserTimelineInfo>& list, const UserTimelineInfo& entry);
