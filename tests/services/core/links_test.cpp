@@ -35,6 +35,30 @@ TEST_F(Links, TheCipherRoundTripsAndRefusesDamage) {
     EXPECT_THROW(Decrypt(damaged), CryptoError);
 }
 
+// The cipher text goes without its padding; what is read back is padded to whole groups of four, and padding that is
+// then more than two signs makes no Base64.
+TEST_F(Links, TheCipherRestoresThePaddingAndRefusesMore) {
+  const std::string short43 = Encrypt("q");                      // 32 bytes: 43 signs
+  const std::string long64 = Encrypt("sixteen bytes, or more");  // 48 bytes: 64 signs
+  ASSERT_EQ(short43.size(), 6 + 43);
+  ASSERT_EQ(long64.size(), 6 + 64);
+  const struct {
+    std::string text;
+    bool isRead;
+  } kCases[] = {
+      {short43 + "=", true}, {short43 + "==", false}, {short43 + "===", false},
+      {long64 + "=", false}, {long64 + "==", false},  {long64 + "====", false},
+  };
+  for (const auto& [text, isRead] : kCases) {
+    SCOPED_TRACE(text);
+    if (isRead) {
+      EXPECT_EQ(Decrypt(text), "q");
+    } else {
+      EXPECT_THROW(Decrypt(text), CryptoError);
+    }
+  }
+}
+
 TEST_F(Links, TheCipherMeetsItsVectorWhenKeyAndVectorAreGiven) {
   VelmoraLuskenEncryptor::SetKeyProvider([] { return std::string("0123456789abcdef0123456789abcdef"); });
   VelmoraLuskenEncryptor::SetIVProvider([] {

@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "server/context/settings.h"
 
+#include <optional>
 #include <utility>
 
 namespace velmora::VelmoraLuskenEncryptor {
@@ -22,6 +23,16 @@ std::string GetKey() {
   const std::string key = setting.size() == kKeySize ? setting : FromHex(setting).value_or("");
   if (key.size() != kKeySize) throw CryptoError("linkCipherKey must be 32 bytes, as they are or in hexadecimal");
   return key;
+}
+
+// The text as written, padded again to whole groups of four signs. Padding of more than two signs is no Base64, nor is
+// a sign after it.
+std::optional<std::string> DecodeCipherText(std::string_view text) {
+  std::string padded(text);
+  padded.append((4 - padded.size() % 4) % 4, '=');
+  const size_t padding = padded.size() - (padded.find_last_not_of('=') + 1);
+  if (padding > 2) return std::nullopt;
+  return FromBase64(padded);
 }
 
 }  // namespace
@@ -42,7 +53,7 @@ std::string AesEncrypt(std::string_view message) {
 }
 
 std::string AesDecrypt(std::string_view encryptedMessage) {
-  const auto bytes = FromBase64(encryptedMessage);
+  const auto bytes = DecodeCipherText(encryptedMessage);
   if (!bytes || bytes->size() < kAesBlockSize) throw CryptoError("Not a cipher text");
   return velmora::AesDecrypt(bytes->substr(kAesBlockSize), GetKey(), bytes->substr(0, kAesBlockSize));
 }
