@@ -477,5 +477,30 @@ TEST_F(OverTheBroker, StepsLeaveAsOneMessageAndAreReplayedInOrderAndInTime) {
   MQConnectionManager::Close();
 }
 
+// A publish that comes while the connection is still being made asks for the queue itself; the connection opened last
+// takes the place of the first, and both messages go out in the order they were given.
+TEST_F(OverTheBroker, PublishesBeforeTheConnectionEachAskForTheQueueAndAllGoOutInOrder) {
+  MQConnectionManager::Close();
+  Advance(1);
+  server.ClearRequests();
+  const auto received = Record(MQConnectionManager::OnReceived());
+  const std::string ownKey = MQRoutingKey::Direct(ApplicationContext::userId());
+  for (const char* text : {"first", "second", "third"}) {
+    MQConnectionManager::Publish(
+        ownKey, {.userId = ApplicationContext::userId(), .type = MQMessageType::Chat, .message = text});
+  }
+  ASSERT_TRUE(Eventually([&] { return received->size() == 3; }));
+  EXPECT_EQ(server.Requests("mq/requestQueue").size(), 3u);
+  std::vector<std::string> texts;
+  for (const MQDelivery& delivery : *received) texts.push_back(delivery.message.message.value_or(""));
+  EXPECT_EQ(texts, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_TRUE(MQConnectionManager::IsConnected());
+  server.ClearRequests();
+  MQConnectionManager::Publish(ownKey, {.userId = ApplicationContext::userId(), .type = MQMessageType::Chat});
+  Advance(1);
+  EXPECT_EQ(server.Requests("mq/requestQueue").size(), 0u) << "once connected, a publish asks for nothing";
+  MQConnectionManager::Close();
+}
+
 }  // namespace
 }  // namespace velmora
