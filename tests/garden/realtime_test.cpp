@@ -228,17 +228,15 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   EXPECT_EQ(lastSeen.Get(), now);
   EXPECT_FALSE(LocalPrefsUtil::Badge::ChatTabBadge.Get());
 
-  // Many in one answer show together, once it has been taken.
+  // Many in one answer: each is at the bottom of the chat as its notification is taken.
   for (int line = 1; line <= 3; ++line) {
     UserTimelineInfo next = stored;
     next.id = 90 + line;
     next.message = Format("Stored {0}", line);
     NotificationManager::ExecuteNotificate(
         {.notificationType = NotificationType::UpdateTimeline, .notificationValue = gardenId, .message = ToJson(next)});
+    EXPECT_TRUE(Sees(Format("~Stored {0}", line))) << line;
   }
-  EXPECT_FALSE(Sees("~Stored 3"));
-  Advance(0.5);
-  for (const char* line : {"~Stored 1", "~Stored 2", "~Stored 3"}) EXPECT_TRUE(Sees(line)) << line;
 }
 
 // The partner's word to refresh fetches the user data and nothing else, though the chat with them is open: the chat

@@ -49,7 +49,7 @@ bool TakeReadFlag(int64_t partnerId) {
 bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry) {
   const auto chat = ChatOfGarden(userGardenId);
   if (!chat) return false;
-  chat->AddStoredTimeline(entry);
+  chat->AddTimeline({entry}, true);
   return true;
 }
 
