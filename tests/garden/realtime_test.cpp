@@ -228,17 +228,29 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   EXPECT_EQ(lastSeen.Get(), now);
   EXPECT_FALSE(LocalPrefsUtil::Badge::ChatTabBadge.Get());
 
-  // Many in one answer show together, once it has been taken.
+  // Many in one answer: each is at the bottom of the chat as its notification is taken.
   for (int line = 1; line <= 3; ++line) {
     UserTimelineInfo next = stored;
     next.id = 90 + line;
     next.message = Format("Stored {0}", line);
     NotificationManager::ExecuteNotificate(
         {.notificationType = NotificationType::UpdateTimeline, .notificationValue = gardenId, .message = ToJson(next)});
+    EXPECT_TRUE(Sees(Format("~Stored {0}", line))) << line;
   }
-  EXPECT_FALSE(Sees("~Stored 3"));
-  Advance(0.5);
-  for (const char* line : {"~Stored 1", "~Stored 2", "~Stored 3"}) EXPECT_TRUE(Sees(line)) << line;
+}
+
+// The partner's word to refresh fetches the user data and nothing else, though the chat with them is open: the chat
+// learns where the offers stand when it opens.
+TEST_F(Realtime, APartnersRefreshFetchesTheDataAloneWhileTheirChatIsOpen) {
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  server.ClearRequests();
+  Receive(partnerId, {.type = MQMessageType::UpdateUserData});
+  Advance(1);
+  EXPECT_EQ(server.Requests("user/fetch").size(), 1u);
+  for (const char* path : {"couple/getOfferList", "buddy/getOfferList"}) {
+    EXPECT_EQ(server.Requests(path).size(), 0u) << path;
+  }
 }
 
 // A line that comes live is the newest one in the open chat, whatever time its sender's device wrote on it: a line
@@ -460,6 +472,31 @@ TEST_F(OverTheBroker, StepsLeaveAsOneMessageAndAreReplayedInOrderAndInTime) {
   EXPECT_TRUE(Eventually([&] { return !twin; }));
   Advance(2);
   EXPECT_EQ(received->size(), 2u);
+  MQConnectionManager::Close();
+}
+
+// A publish that comes while the connection is still being made asks for the queue itself; the connection opened last
+// takes the place of the first, and both messages go out in the order they were given.
+TEST_F(OverTheBroker, PublishesBeforeTheConnectionEachAskForTheQueueAndAllGoOutInOrder) {
+  MQConnectionManager::Close();
+  Advance(1);
+  server.ClearRequests();
+  const auto received = Record(MQConnectionManager::OnReceived());
+  const std::string ownKey = MQRoutingKey::Direct(ApplicationContext::userId());
+  for (const char* text : {"first", "second", "third"}) {
+    MQConnectionManager::Publish(
+        ownKey, {.userId = ApplicationContext::userId(), .type = MQMessageType::Chat, .message = text});
+  }
+  ASSERT_TRUE(Eventually([&] { return received->size() == 3; }));
+  EXPECT_EQ(server.Requests("mq/requestQueue").size(), 3u);
+  std::vector<std::string> texts;
+  for (const MQDelivery& delivery : *received) texts.push_back(delivery.message.message.value_or(""));
+  EXPECT_EQ(texts, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_TRUE(MQConnectionManager::IsConnected());
+  server.ClearRequests();
+  MQConnectionManager::Publish(ownKey, {.userId = ApplicationContext::userId(), .type = MQMessageType::Chat});
+  Advance(1);
+  EXPECT_EQ(server.Requests("mq/requestQueue").size(), 0u) << "once connected, a publish asks for nothing";
   MQConnectionManager::Close();
 }
 

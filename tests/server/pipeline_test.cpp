@@ -17,6 +17,7 @@
 #include "server/api/redaction.h"
 #include "server/api/refusal_kinds.h"
 #include "server/api/request.h"
+#include "server/api/server_config.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -310,6 +311,26 @@ TEST_F(Pipeline, ACallTakesTheAnswerToTheSameRequestSentAhead) {
   server.Expect(kFetch, Success("{}"));
   Finish(Fetch());
   EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch));
+  EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
+}
+
+// A call holds the gate until its caller has taken the answer and the call has ended: a request that the caller makes
+// on the answer waits its turn, and goes out once the gate is free.
+TEST_F(Pipeline, TheGateIsLetGoOnlyOnceTheCallerHasTakenTheAnswer) {
+  for (int reply = 0; reply < 2; ++reply) server.Expect(kFetch, Success("{}"));
+  bool isHeldAtTheAnswer = false;
+  Subscription next;
+  Finish(Send(UserFetchApiRequest{}).Subscribe([&](const UserFetchApiResponse&) {
+    isHeldAtTheAnswer = IsRunningSendRequest();
+    next = Fetch();
+  }));
+  EXPECT_TRUE(isHeldAtTheAnswer);
+  Finish(next);
+  EXPECT_THAT(TakeEvents(), ElementsAre("answer"));
+  EXPECT_THAT(server.TakePaths(), ElementsAre(kFetch, kFetch));
+  const std::string url = ServerConfig::Current().endPointURL + kFetch;
+  EXPECT_THAT(Logged(), HasSubstr("【Wait】(1)： " + url));
+  EXPECT_THAT(Logged(), HasSubstr("【Run】(2)：" + url));
   EXPECT_FALSE(IsRunningSendRequest() || loadingView.IsHeld());
 }
 

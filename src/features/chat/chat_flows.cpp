@@ -49,14 +49,7 @@ bool TakeReadFlag(int64_t partnerId) {
 bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry) {
   const auto chat = ChatOfGarden(userGardenId);
   if (!chat) return false;
-  chat->AddStoredTimeline(entry);
-  return true;
-}
-
-bool TakeOfferNews(int64_t partnerId) {
-  const auto chat = ChatWith(partnerId);
-  if (!chat) return false;
-  chat->ReloadOffers();
+  chat->AddTimeline({entry}, true);
   return true;
 }
 

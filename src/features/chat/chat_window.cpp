@@ -1,7 +1,6 @@
 #include "features/chat/chat_window.h"
 
 #include "base/enum.h"
-#include "base/scheduler.h"
 #include "features/chat/chat_composer.h"
 #include "features/chat/chat_gifts.h"
 #include "features/chat/chat_layout.h"
@@ -116,17 +115,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     RefreshScroll(focusIndex, isAddBottom);
   }
 
-  // Such lines come one notification at a time, but many in one answer: they are shown together once the answer has
-  // been taken, rather than the list being laid out again for each.
-  void AddStoredTimeline(const UserTimelineInfo& entry) override {
-    _storedUserTimelineList.push_back(entry);
-    if (_storedUserTimelineList.size() > 1) return;
-    PostToMainThread([weak = weak_from_this()] {
-      if (const auto chat = std::static_pointer_cast<ChatUIScript>(weak.lock()))
-        chat->AddTimeline(std::exchange(chat->_storedUserTimelineList, {}), true);
-    });
-  }
-
   void UpdateReadFlagByMQ(bool isReceivedChat) override {
     if (_partner.IsShareReadCheckRunning() && isReceivedChat) _readCheck.ReportRead().Subscribe();
     if (_partner.IsOwnReadCheckRunning()) {
@@ -134,8 +122,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       RefreshScroll(0, true);
     }
   }
-
-  void ReloadOffers() override { _offers.Reload().Subscribe().AddTo(*this); }
 
   void Rename(std::string name) override {
     _titleText.SetText(name);
@@ -397,7 +383,6 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   ChatPartner _partner;
   ChatPages _pages{_partner};
   // Stored lines that came in the answer being taken, to be shown together after it.
-  std::vector<UserTimelineInfo> _storedUserTimelineList;
   ChatOffers _offers{this, _partner, [this] { ShowMenuOffers(); }};
   ChatComposer _composer{this, _partner, [this](const UserTimelineInfo& entry) { ShowPosted(entry); }};
   ChatReadCheck _readCheck{_partner};

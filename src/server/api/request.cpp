@@ -34,6 +34,8 @@ struct Call {
   int64_t generation = 0;
   // Whom it is made for, who may have signed out by the time its answer comes.
   int64_t userId = 0;
+  // Takes the gate of the answer, which the call holds until its caller has taken the answer and the call has ended.
+  std::shared_ptr<Hold> gateUntilEnd;
 };
 
 bool IsGivenUp(const Call& call) { return call.generation != CallGeneration(); }
@@ -168,8 +170,8 @@ Observable<Unit> RequireNetwork() {
   co_return co_await Abandon();
 }
 
-// Sends once, or reads the answer to what was sent ahead. It holds the gate until the answer is applied or the failure
-// is decided on.
+// Sends once, or reads the answer to what was sent ahead. It holds the gate until the failure is decided on; an answer
+// hands the gate on to the call, which holds it until it has ended.
 Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<SentAhead> ahead) {
   co_await RequireNetwork();
   const std::string url = UrlOf(call);
@@ -206,6 +208,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<Sen
     co_return co_await RaiseErrorEvent(failure, failed);
   }
   if (answer.common) ApplyResponse(*answer.common, call.options);
+  if (call.gateUntilEnd) *call.gateUntilEnd = std::move(gate);
   co_return answer;
 }
 
@@ -265,13 +268,15 @@ velmora::detail::Stream detail::SendRequest(std::string_view path, std::string b
   const auto emitResult = [](const void* answer, const velmora::detail::Sink& out) {
     out.Next(static_cast<const Answer*>(answer)->result);
   };
-  // Each subscription is a call of its own.
+  // Each subscription is a call of its own. Its gate is let go once the caller has taken the answer and the call has
+  // ended, so that a request that the caller makes meanwhile waits its turn.
   const auto run = [call] {
     Call sent = call;
     sent.requestId = NewGuid();
     sent.generation = CallGeneration();
     sent.userId = ApplicationContext::userId();
-    return Run(std::move(sent));
+    const auto gate = sent.gateUntilEnd = std::make_shared<Hold>();
+    return Run(std::move(sent)).Finally([gate] { gate->Release(); });
   };
   return Observable<Answer>::Defer(run).stream().Lift(velmora::detail::NewStep(emitResult));
 }

@@ -1,5 +1,7 @@
 #include "server/realtime/mq_connection_manager.h"
 
+#include <vector>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "base/process_state.h"
@@ -18,11 +20,22 @@ namespace {
 struct Connection {
   std::optional<AmqpConnector> connector;
   Completer<Unit> attempt;
+  // The attempts of the connections that this one replaced before they were over. They end first, so that what waited
+  // on them goes out before what waits on this one.
+  std::vector<Completer<Unit>> replaced;
   Lifetime lifetime;
+
+  void End() {
+    for (const Completer<Unit>& earlier : std::exchange(replaced, {})) earlier.Complete();
+    attempt.Complete();
+  }
 };
 
 struct Manager {
+  // The connection opened last.
   std::shared_ptr<Connection> connection;
+  // Those whose queue the server has yet to name, each asked for by a connect of its own.
+  std::vector<std::shared_ptr<Connection>> asking;
   Subject<MQDelivery> deliveries;
 };
 
@@ -70,12 +83,12 @@ AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address, Vo
   };
   const auto onConnected = [post, address] {
     Log("connected to MQServer: " + address);
-    post([](Connection& connection) { connection.attempt.Complete(); });
+    post([](Connection& connection) { connection.End(); });
   };
   const auto onConnectionError = [post](const std::string& reason) {
     post([reason](Connection& connection) {
       OutputErrorLog(reason);
-      connection.attempt.Complete();
+      connection.End();
     });
   };
   const auto onReceived = [post, vouching](const std::string& body, const std::string& routingKey,
@@ -97,10 +110,18 @@ AmqpConsumer ConsumerFor(std::weak_ptr<Connection> weak, std::string address, Vo
   return {onConnected, onConnectionError, onReceived, onDisconnected};
 }
 
+// Takes the place of the connection opened before, which is aborted; what waits on that one waits on this one.
 void Open(const std::shared_ptr<Connection>& connection, const MQRequestQueueApiResponse& queue) {
+  Manager& manager = TheManager();
+  std::erase(manager.asking, connection);
+  if (const std::shared_ptr<Connection> before = std::exchange(manager.connection, connection);
+      before && !before->attempt.IsDone()) {
+    connection->replaced = std::move(before->replaced);
+    connection->replaced.push_back(before->attempt);
+  }
   if (queue.port == 0) {
     Log("MQConnection is not established: the server has no broker");
-    return connection->attempt.Complete();
+    return connection->End();
   }
   const bool isOwnAccount = !queue.userName.empty();
   const ServerConfig::Locations& settings = ServerConfig::Current();
@@ -116,10 +137,12 @@ void Open(const std::shared_ptr<Connection>& connection, const MQRequestQueueApi
   connection->attempt.AsObservable().Subscribe([work = BackgroundWork()] { Log("MQConnection is established"); });
 }
 
-// Gives the outcome of a new attempt, which runs on even if nobody waits for it.
+// Asks the server for the queue and connects. Gives the outcome of the attempt, which runs on even if nobody waits for
+// it.
 Observable<Unit> Establish() {
   const auto connection = std::make_shared<Connection>();
-  const std::weak_ptr weak = TheManager().connection = connection;
+  TheManager().asking.push_back(connection);
+  const std::weak_ptr weak = connection;
   ApplicationContext::OnUserChanged().Subscribe(Close).AddTo(connection->lifetime);
 
   const auto onQueue = [weak](const MQRequestQueueApiResponse& queue) {
@@ -131,9 +154,9 @@ Observable<Unit> Establish() {
   // Also after the error events have given the request up: those who wait go on without a connection.
   const auto forgetIfUnanswered = [weak] {
     const auto self = weak.lock();
-    if (!self || self->connector) return;
+    if (!self || TheManager().connection == self) return;
     self->attempt.Complete();
-    if (self == TheManager().connection) TheManager().connection.reset();
+    std::erase(TheManager().asking, self);
   };
   APIConnection::MQRequestQueue().Finally(forgetIfUnanswered).Subscribe(onQueue, onError).AddTo(connection->lifetime);
   return connection->attempt.AsObservable();
@@ -143,8 +166,6 @@ Observable<Unit> Establish() {
 
 Observable<Unit> Connect() {
   return Observable<Unit>::Defer([] {
-    const auto& connection = TheManager().connection;
-    if (connection && !connection->attempt.IsDone()) return connection->attempt.AsObservable();
     if (!IsConnected()) return Establish();
     Log("MQConnection is already connected");
     return Observable<Unit>::Return();
@@ -157,6 +178,7 @@ bool IsConnected() {
 }
 
 void Close() {
+  TheManager().asking.clear();
   if (std::exchange(TheManager().connection, nullptr)) Log("MQConnection is closed");
 }
 

@@ -23,7 +23,8 @@ struct MQDelivery {
 namespace MQConnectionManager {
 
 // Unless connected, asks the server for the user's queue and connects. Emits when the attempt is over, also when the
-// broker refused it. Those who ask during an attempt share it.
+// broker refused it. Each connect asks for itself, also during another's attempt: the connection opened last takes the
+// place of the one before, and what waited on that one goes on once this one is over.
 Observable<Unit> Connect();
 bool IsConnected();
 void Close();
