@@ -36,6 +36,11 @@ const UserElementInfo* FindUserElement(int64_t elementId) {
   return FindBy(UserData().userElementList, &UserElementInfo::elementId, elementId);
 }
 
+// The first area that holds the element, or null.
+const AreaMB* AreaOfElement(int64_t elementId) {
+  return GetMasterOf<AreaMB>().Find([=](const AreaMB& row) { return Contains(row.elementIdList, elementId); });
+}
+
 bool IsPlaced(int64_t elementId) {
   return FindIf(GardenAnimalManager::gardenElementPropertyList(),
                 [=](const Element& element) { return element->userElement.elementId == elementId; });
@@ -127,22 +132,39 @@ Ids BackgroundLoader::GetNextElementIdList(int64_t userGardenId) {
 Observable<Unit> BackgroundLoader::CreateGardenElementsObservable() {
   const Hold loading = _loadingCount.Acquire();
   const Ids nextIds = NextElementsInView();
-  std::vector<UserElementInfo> userElements = UserData().userElementList;
+  std::vector<UserElementInfo> userElements;
+  for (const UserElementInfo& userElement : UserData().userElementList) {
+    if (!IsPlaced(userElement.elementId)) userElements.push_back(userElement);
+  }
   for (const int64_t id : nextIds) {
     if (!FindUserElement(id)) userElements.push_back({.elementId = id, .phaseNumber = kFirstPhase});
   }
-  const float share = ConstLoading::PercentageElement();
-  if (userElements.empty()) UIManager::AdvanceLoadingProgressBar(share);
+
+  // An area's elements come together, the areas in the order of their first elements.
+  std::vector<std::pair<const AreaMB*, std::vector<UserElementInfo>>> groups;
   for (const UserElementInfo& userElement : userElements) {
-    co_await CreateElement(userElement, Contains(nextIds, userElement.elementId));
-    UIManager::AdvanceLoadingProgressBar(share / static_cast<float>(userElements.size()));
+    const AreaMB* area = AreaOfElement(userElement.elementId);
+    auto group = std::ranges::find(groups, area, [](const auto& entry) { return entry.first; });
+    if (group == groups.end()) group = groups.insert(groups.end(), {area, {}});
+    group->second.push_back(userElement);
+  }
+
+  const float share = ConstLoading::PercentageElement();
+  if (groups.empty()) UIManager::AdvanceLoadingProgressBar(share);
+  for (const auto& [area, group] : groups) {
+    std::vector<Observable<Unit>> creations;
+    for (const UserElementInfo& userElement : group) {
+      creations.push_back(CreateElement(userElement, Contains(nextIds, userElement.elementId)));
+    }
+    co_await WhenAll(creations);
+    UIManager::AdvanceLoadingProgressBar(share / static_cast<float>(groups.size()));
   }
   co_return {};
 }
 
 Observable<Unit> BackgroundLoader::CreateElement(UserElementInfo userElement, bool isNext) {
   const int64_t id = userElement.elementId;
-  const AreaMB* area = GetMasterOf<AreaMB>().Find([=](const AreaMB& row) { return Contains(row.elementIdList, id); });
+  const AreaMB* area = AreaOfElement(id);
   const WorldObject base = area ? GetGardenElementBase(*area) : WorldObject();
   if (!base || IsPlaced(id) || (IsHiddenAt(id, userElement.phaseNumber) && !isNext)) co_return {};
   if (const std::string address = Format("Garden/Object/ElementAnimation/{0}", id);

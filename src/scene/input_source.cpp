@@ -4,6 +4,7 @@
 
 #include "base/scheduler.h"
 #include "platform/input.h"
+#include "platform/ui/canvas.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -34,6 +35,7 @@ float GetPinchDeltaMag(const Touch& a, const Touch& b) {
 Observable<TouchInfo> InputSource::On(InputSourceType type) { return EventOf(type).AsObservable(); }
 
 void InputSource::Awake() {
+  // In window pixels, as the finger's way is measured.
   _dragStartDistance = UIManager::ScaledDpi() / kDefaultDpi * kDragStartDistanceCriteria;
   OnUpdate([this] { Update(); });
 }
@@ -73,7 +75,7 @@ void InputSource::Begin(Vec2 position) {
 void InputSource::Follow(Vec2 position) {
   if (_isDrag) {
     Raise(InputSourceType::Drag, {.basePosition = _basePosition, .trackPosition = position});
-  } else if (Distance(_basePosition, position) > _dragStartDistance) {
+  } else if (Distance(_basePosition, position) * Canvas::PixelScale() > _dragStartDistance) {
     _isDrag = true;
     _basePosition = position;
   } else if (Time::RealNow() - _longTapTimer >= kLongTapTime && !_isExecutedLongTapEvent &&

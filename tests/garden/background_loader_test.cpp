@@ -86,6 +86,42 @@ TEST_F(Builder, TheNextAreaIsSeenOneTaskAhead) {
   EXPECT_THAT(BackgroundLoader::GetNextElementIdList(gardenId), testing::Contains(100201));
 }
 
+// The element step makes an area's elements together, area after area, however the user data orders them.
+TEST_F(Builder, TheElementsComeAreaByAreaWhateverTheOrderOfTheUserData) {
+  CompleteTask(10020002);
+  EnterGarden();
+  const auto areaOf = [](int64_t elementId) {
+    const AreaMB* area =
+        GetMasterOf<AreaMB>().Find([=](const AreaMB& row) { return Contains(row.elementIdList, elementId); });
+    return area ? area->id : 0;
+  };
+  for (const auto& element : std::vector(GardenAnimalManager::gardenElementPropertyList())) {
+    GardenAnimalManager::DestroyGardenElement(element);
+  }
+  // One element of each area in turn.
+  std::map<int64_t, std::vector<UserElementInfo>> byArea;
+  for (const UserElementInfo& element : ApplicationContext::UserData().userElementList) {
+    byArea[areaOf(element.elementId)].push_back(element);
+  }
+  ASSERT_GE(byArea.size(), 2u);
+  std::vector<UserElementInfo> interleaved;
+  for (size_t turn = 0; interleaved.size() < ApplicationContext::UserData().userElementList.size(); ++turn) {
+    for (const auto& [area, elements] : byArea) {
+      if (turn < elements.size()) interleaved.push_back(elements[turn]);
+    }
+  }
+  ApplicationContext::UserData().userElementList = interleaved;
+
+  Run(loader()->CreateGardenElementsObservable());
+  std::vector<int64_t> areas;
+  for (const auto& placed : GardenAnimalManager::gardenElementPropertyList()) {
+    const int64_t area = areaOf(placed->userElement.elementId);
+    if (areas.empty() || areas.back() != area) areas.push_back(area);
+  }
+  EXPECT_EQ(std::set(areas.begin(), areas.end()).size(), areas.size()) << testing::PrintToString(areas);
+  EXPECT_GE(areas.size(), 2u);
+}
+
 TEST_F(Builder, TheGateIsShutDuringABuildAndWhileHeld) {
   EnterGarden();
   const Subscription build = loader()->SetBackgroundObservable().Subscribe();

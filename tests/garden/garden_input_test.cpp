@@ -4,6 +4,7 @@
 #include "platform/app.h"
 #include "platform/automation.h"
 #include "platform/input.h"
+#include "platform/ui/canvas.h"
 #include "records/endpoints/farm.h"
 #include "scene/camera_controller.h"
 #include "scene/field/field_marks.h"
@@ -16,6 +17,7 @@
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -113,10 +115,11 @@ TEST_F(GardenInput, ADragKeepsTheGroundUnderTheFingerAndOnlyAQuickStrokeFlings) 
     float atLeast;  // Of the way the camera goes, against the stroke's own.
     float atMost;
   } strokes[] = {
-      {"slow, released moving", {"@540,1000", "@540,1300"}, 1.5, 0, 0.8f, 1.1f},
+      // The slow strokes are long, for the way a finger goes before it drags is not followed.
+      {"slow, released moving", {"@540,800", "@540,1300"}, 1.5, 0, 0.8f, 1.1f},
       {"long and even, released moving", {"@540,700", "@540,900", "@540,1100", "@540,1300"}, 0.25, 0, 0.8f, 1.1f},
       {"quick, released moving", {"@540,1000", "@540,1300"}, 0.25, 0, 1.5f, 3},
-      {"rested before its release", {"@540,1000", "@540,1300"}, 1, 0.2, 0.8f, 1.1f},
+      {"rested before its release", {"@540,800", "@540,1300"}, 1, 0.2, 0.8f, 1.1f},
   };
   for (const auto& stroke : strokes) {
     Advance(3);
@@ -223,6 +226,32 @@ TEST_F(Gestures, ALongTapGoesToAListenerWhoComesWhileTheFingerIsHeld) {
   Finger(TouchPhase::Ended);
   Advance(0.2);
   EXPECT_EQ(longTaps, 1);
+}
+
+// The way a finger may go before it drags is counted in window pixels, while the touches come in canvas units: the
+// test window shows the canvas at half its size, so that way is twice as long on the canvas.
+TEST_F(Gestures, AFingerDragsOnlyPastTheThresholdInWindowPixels) {
+  const float scale = Canvas::PixelScale();
+  ASSERT_LT(scale, 1.0f) << "the canvas must be scaled for the case to tell the units apart";
+  const float threshold = UIManager::ScaledDpi() / 160 * 5 / scale;
+  const std::pair<float, bool> cases[] = {{threshold * 0.75f, false}, {threshold * 1.25f, true}};
+  for (const auto& [way, isDrag] : cases) {
+    std::vector<InputSourceType> seen;
+    std::vector<Subscription> listening;
+    for (const InputSourceType type : {InputSourceType::Tap, InputSourceType::Drag, InputSourceType::TapOut}) {
+      listening.push_back(InputSource::On(type).Subscribe([&seen, type](const TouchInfo&) { seen.push_back(type); }));
+    }
+    const Vec2 from{540, 1500};
+    Input::ReportTouch({.position = from, .phase = TouchPhase::Began});
+    Advance(0.02);
+    Input::ReportTouch({.position = from + Vec2{way, 0}, .phase = TouchPhase::Moved});
+    Advance(0.02);
+    Input::ReportTouch({.position = from + Vec2{way, 0}, .phase = TouchPhase::Ended});
+    Advance(0.02);
+    EXPECT_EQ(seen, std::vector{isDrag ? InputSourceType::TapOut : InputSourceType::Tap}) << "a way of " << way;
+    for (const Subscription& subscription : listening) subscription.Dispose();
+    Advance(0.5);
+  }
 }
 
 // Every plot of the own garden holds a ripe tomato.
