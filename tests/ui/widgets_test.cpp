@@ -8,6 +8,7 @@
 #include "ui/cells/filter_scroll_item.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/effects/effect_util.h"
+#include "ui/effects/new_item_get_panel.h"
 #include "ui/framework/layers.h"
 #include "ui/widgets/dropdown.h"
 #include "ui/widgets/thumbnail_icon_button.h"
@@ -269,6 +270,32 @@ TEST_F(Widgets, TheNewItemPanelStaysUntilOkAlsoWithoutAnIcon) {
   Tap("okButton");
   EXPECT_EQ(crop->size() + missingPet->size(), 2);
   EXPECT_FALSE(Sees("okButton"));
+}
+
+TEST_F(Widgets, TheNewItemIconIsLookedUpInItsKindsFolderOrAtTheTop) {
+  const struct {
+    PicturebookCategoryType category;
+    const char* address;
+  } cases[] = {
+      {PicturebookCategoryType::Crop, "IconImage/Crop/98765"},
+      {PicturebookCategoryType::Material, "IconImage/Material/98765"},
+      {PicturebookCategoryType::Animal, "IconImage/Animal/98765"},
+      {PicturebookCategoryType::Obje, "IconImage/98765"},
+      {PicturebookCategoryType::AvatarEquipment, "IconImage/98765"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NewItemGetPanel::GetAddressablePath(c.category, 98765), c.address);
+    // A kind without a folder has no rows to name an unknown id by, so its effect plays and reports the missing icon
+    // under that address.
+    if (!std::string_view(c.address).starts_with("IconImage/9")) continue;
+    const std::string missing = Format("Not found asset. address:{0}", c.address);
+    AllowError(missing);
+    const int before = TimesErrorsWereAllowed()[missing];
+    const auto answers = Record(EffectUtil::PlayGetNewItemEffectObservable(c.category, 98765));
+    Tap("okButton");
+    EXPECT_EQ(answers->size(), 1) << c.address;
+    EXPECT_EQ(TimesErrorsWereAllowed()[missing], before + 1) << c.address;
+  }
 }
 
 }  // namespace

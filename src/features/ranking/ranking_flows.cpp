@@ -83,9 +83,9 @@ void UpdateReceivableBattleCrumbRewardExistsPrefsWithRefreshBadge(
   const bool isWaiting = std::ranges::any_of(rewardList, [&](const UserBattleFastReachRewardInfo& reward) {
     return reward.rank == 1 && !Contains(receivedIdList, reward.battleFastReachRewardId);
   });
-  if (isWaiting == Stored::ReceivableBattleCrumbRewardExists.Get()) return;
+  const bool wasWaiting = Stored::ReceivableBattleCrumbRewardExists.Get();
   Stored::ReceivableBattleCrumbRewardExists.Set(isWaiting);
-  GardenManager::ActivateGardenPowerPanelBadge();
+  if (isWaiting != wasWaiting) GardenManager::ActivateGardenPowerPanelBadge();
 }
 
 }  // namespace velmora::RankingUtil

@@ -10,12 +10,18 @@
 
 namespace velmora {
 
+std::string NewItemGetPanel::GetAddressablePath(PicturebookCategoryType category, int64_t itemId) {
+  const bool hasFolder = category == PicturebookCategoryType::Crop || category == PicturebookCategoryType::Material ||
+                         category == PicturebookCategoryType::Animal;
+  return hasFolder ? Format("IconImage/{0}/{1}", EnumName(category), itemId) : Format("IconImage/{0}", itemId);
+}
+
 Observable<Unit> NewItemGetPanel::PlayEffectObservable(PicturebookCategoryType category, int64_t itemId) {
   const TextUtil::NameAndDescription texts = PicturebookUtil::GetNameAndDescription(category, itemId);
   SetName(texts.name);
   SetDescription(texts.description);
   _descriptionPanel.SetActive(!texts.description.empty());
-  return Play(Format("IconImage/{0}/{1}", EnumName(category), itemId), PicturebookUtil::GetRarity(category, itemId));
+  return Play(GetAddressablePath(category, itemId), PicturebookUtil::GetRarity(category, itemId));
 }
 
 Observable<Unit> NewItemGetPanel::PlayGetNewPetEffectObservable(int64_t petId) {

@@ -21,6 +21,9 @@ class NewItemGetPanel : public GenericItemUIScript {
  public:
   static constexpr auto kTemplate = "new_item_get_panel";
 
+  // The icon of a picture-book item: crops, materials and animals have a folder each, other kinds none.
+  static std::string GetAddressablePath(PicturebookCategoryType category, int64_t itemId);
+
   // Each emits on every tap of OK, also when the icon is missing.
   Observable<Unit> PlayEffectObservable(PicturebookCategoryType category, int64_t itemId);
   Observable<Unit> PlayGetNewPetEffectObservable(int64_t petId);
