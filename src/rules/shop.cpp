@@ -55,9 +55,10 @@ std::vector<int64_t> OfferedShopItemIds(const UserCalendarEventInfo& userEvent, 
   if (!DateTimeUtil::IsSet(userEvent.firstShopItemPurchaseTime)) return event->firstShopItemIdList;
   if (event->repeatIntervalType == IntervalType::None) return {};
 
-  const DateTime next = DateTimeExtends::AddInterval(userEvent.shopItemPurchaseTime, event->repeatIntervalType,
+  // The interval counts from the day of the last purchase.
+  const DateTime next = DateTimeExtends::AddInterval(userEvent.shopItemPurchaseTime.Date(), event->repeatIntervalType,
                                                      event->repeatIntervalValue);
-  return next.Date() > now ? std::vector<int64_t>{} : event->secondOrLaterShopItemIdList;
+  return next > now ? std::vector<int64_t>{} : event->secondOrLaterShopItemIdList;
 }
 
 bool CanPayWith(const UserDataInfo& data, PropertyType property, int price) {

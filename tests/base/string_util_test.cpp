@@ -1,5 +1,8 @@
 #include "base/string_util.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/describe.h"
@@ -75,7 +78,9 @@ struct Page {
   int32_t count = 0;
   uint8_t small = 7;
   bool isOpen = false;
-  VELMORA_FIELDS(title, count, small, isOpen)
+  double ratio = 0.5;
+  float scale = 0.5f;
+  VELMORA_FIELDS(title, count, small, isOpen, ratio, scale)
 };
 
 TEST(HtmlUtil, ReadsElementsById) {
@@ -88,6 +93,31 @@ TEST(HtmlUtil, ReadsElementsById) {
   const auto page =
       HtmlUtil::MapId<Page>(R"(<b id="title">Hi</b><b id="count">12 </b><b id="small">300</b><b id="isOpen">True</b>)");
   EXPECT_EQ(std::tuple(page.title, page.count, page.small, page.isOpen), std::tuple("Hi", 12, 7, true));
+}
+
+// Tag names and the space before the id are those of any script, and the closing tag matches in any case.
+TEST(HtmlUtil, ReadsElementsOfEveryScript) {
+  EXPECT_THAT(HtmlUtil::ParseId("<名前 id='a'>x</名前><b\u3000id='b'>y</b><Äb_1 id=\"c\">z</äB_1><b\u00A0id='d'>w</b>"),
+              ElementsAre(Pair("a", "x"), Pair("b", "y"), Pair("c", "z"), Pair("d", "w")));
+}
+
+// Reals are read as the invariant culture writes them; what is none of its forms leaves the member as it was.
+TEST(HtmlUtil, MapsRealsAsTheInvariantCultureWritesThem) {
+  const auto map = [](std::string_view text) {
+    const auto page = HtmlUtil::MapId<Page>("<b id=\"ratio\">" + std::string(text) + "</b><b id=\"scale\">" +
+                                            std::string(text) + "</b>");
+    return std::pair(page.ratio, static_cast<double>(page.scale));
+  };
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const std::pair<std::string_view, double> cases[] = {
+      {"1,000.25", 1000.25},     {"-12,345", -12345}, {" 2.5e3 ", 2500}, {"Infinity", kInfinity},
+      {"-Infinity", -kInfinity}, {",5", 0.5},         {"1.5,0", 0.5},    {"inf", 0.5},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(map(text), std::pair(expected, expected)) << text;
+  }
+  const auto [ratio, scale] = map("NaN");
+  EXPECT_TRUE(std::isnan(ratio) && std::isnan(scale));
 }
 
 }  // namespace

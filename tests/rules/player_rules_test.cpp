@@ -267,7 +267,12 @@ TEST_F(PlayerRules, ACalendarEventOffersItsLaterPresentsFromTheDayThatItsInterva
                                  .repeatIntervalValue = 1,
                                  .firstShopItemIdList = {1, 2},
                                  .secondOrLaterShopItemIdList = {3}},
-                                {.id = 2, .firstShopItemIdList = {1}, .secondOrLaterShopItemIdList = {3}}});
+                                {.id = 2, .firstShopItemIdList = {1}, .secondOrLaterShopItemIdList = {3}},
+                                {.id = 3,
+                                 .repeatIntervalType = IntervalType::Hours,
+                                 .repeatIntervalValue = 5,
+                                 .firstShopItemIdList = {1},
+                                 .secondOrLaterShopItemIdList = {3}}});
   const auto offered = [](int64_t calendarEventId, DateTime boughtAt, DateTime now) {
     const UserCalendarEventInfo event{
         .calendarEventId = calendarEventId, .firstShopItemPurchaseTime = boughtAt, .shopItemPurchaseTime = boughtAt};
@@ -275,10 +280,17 @@ TEST_F(PlayerRules, ACalendarEventOffersItsLaterPresentsFromTheDayThatItsInterva
   };
   const DateTime bought{2024, 3, 10, 15, 0};
   EXPECT_THAT(offered(1, QenEnv::Epoch(), now), testing::ElementsAre(2, 1));
-  // 10 March 15:00 plus a month is 10 April 15:00, cut to that day's midnight.
+  // The day of a purchase on 10 March at 15:00, plus a month, is 10 April.
   EXPECT_THAT(offered(1, bought, DateTime(2024, 4, 10).AddTicks(-1)), testing::IsEmpty());
   EXPECT_THAT(offered(1, bought, {2024, 4, 10}), testing::ElementsAre(3));
   EXPECT_THAT(offered(2, bought, {2030, 1, 1}), testing::IsEmpty());
+  // The interval counts from the day of the purchase, not from its hour: bought at 22:00, five hours run out at 5:00
+  // of that same day.
+  const DateTime late{2024, 3, 10, 22, 0};
+  EXPECT_THAT(offered(3, late, DateTime(2024, 3, 10, 22, 30)), testing::ElementsAre(3));
+  const DateTime early{2024, 3, 10, 0, 30};
+  EXPECT_THAT(offered(3, early, DateTime(2024, 3, 10, 4, 59)), testing::IsEmpty());
+  EXPECT_THAT(offered(3, early, DateTime(2024, 3, 10, 5, 0)), testing::ElementsAre(3));
 }
 
 TEST_F(PlayerRules, APurchaseRaisesTheVipLevelWhenItsPaidOrbsCloseTheGap) {
