@@ -34,6 +34,13 @@ struct OshamasBallot {
   VELMORA_FIELDS(id, oshamasId, day, usedVoteNum, offeredCandidateIdList)
 };
 
+// When a vote was cast. The vote's record carries no time of its own, so the time is kept beside it, under its id.
+struct OshamasVoteTime {
+  int64_t id = 0;
+  DateTime voteDate;
+  VELMORA_FIELDS(id, voteDate)
+};
+
 const OshamasMB& RequireOshamas(int64_t oshamasId) {
   const OshamasMB* oshamas = GetMasterOf<OshamasMB>().Get(oshamasId);
   if (!oshamas) Refuse("Illegal oshamasId was specified");
@@ -288,16 +295,17 @@ OshamasVoteApiResponse Vote(Call& call, const OshamasVoteApiRequest& request) {
       if (own.oshamasId == oshamas->id) own.votingAdditionalPoint += 1;
     }
   }
-  player.All<UserOshamasVoteHistoryInfo>().Add({.userId = player.id(),
-                                                .oshamasId = oshamas->id,
-                                                .selectedUserOshamasId = selected->outfit->id,
-                                                .selectedSlotNumber = selected->outfit->slotNumber,
-                                                .selectedAdditionalPoint = good + boost,
-                                                .selectedTotalPoint = chosen.point,
-                                                .notSelectedUserOshamasId = other->outfit->id,
-                                                .notSelectedSlotNumber = other->outfit->slotNumber,
-                                                .notSelectedTotalPoint = other->entry->point,
-                                                .voteDate = QenEnv::Now()});
+  const UserOshamasVoteHistoryInfo& vote =
+      player.All<UserOshamasVoteHistoryInfo>().Add({.userId = player.id(),
+                                                    .oshamasId = oshamas->id,
+                                                    .selectedUserOshamasId = selected->outfit->id,
+                                                    .selectedSlotNumber = selected->outfit->slotNumber,
+                                                    .selectedAdditionalPoint = good + boost,
+                                                    .selectedTotalPoint = chosen.point,
+                                                    .notSelectedUserOshamasId = other->outfit->id,
+                                                    .notSelectedSlotNumber = other->outfit->slotNumber,
+                                                    .notSelectedTotalPoint = other->entry->point});
+  player.All<OshamasVoteTime>().Add({.id = vote.id, .voteDate = QenEnv::Now()});
   OshamasVoteApiResponse response{.restVoteNum = RestVoteNum(player, *oshamas), .isMajoritySuccess = isMajority};
   const FashionContestVoteRewardMI& reward = oshamas->voteReward;
   if (isMajority && reward.num > 0) {
@@ -398,17 +406,19 @@ OshamasGetVotedResultHistoryApiResponse GetVotedResultHistory(Call& call,
     return found ? std::optional(*found->outfit) : std::nullopt;
   };
   for (const Player voter : call.PlayersWith<UserOshamasVoteHistoryInfo>()) {
+    Rows<OshamasVoteTime>& times = voter.All<OshamasVoteTime>();
     for (const UserOshamasVoteHistoryInfo& vote : voter.All<UserOshamasVoteHistoryInfo>()) {
       if (vote.oshamasId != oshamas.id) continue;
       const bool isSelected = Contains(ownOutfits, vote.selectedUserOshamasId);
       if (!isSelected && !Contains(ownOutfits, vote.notSelectedUserOshamasId)) continue;
+      const OshamasVoteTime* time = times.Get(vote.id);
       response.oshamasVotedResultList.push_back(
           {.userOshamasAvatar = outfitOf(isSelected ? vote.selectedUserOshamasId : vote.notSelectedUserOshamasId),
            .opponentOshamasAvatarInfo =
                outfitOf(isSelected ? vote.notSelectedUserOshamasId : vote.selectedUserOshamasId),
            .isSelected = isSelected,
            .additionalPoint = isSelected ? vote.selectedAdditionalPoint : 0,
-           .voteDate = vote.voteDate});
+           .voteDate = time ? time->voteDate : DateTime()});
       if (std::ssize(response.oshamasVotedResultList) >= ConstOshamas::VotedResultHistoryGetCount()) return response;
     }
   }

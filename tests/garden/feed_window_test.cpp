@@ -28,6 +28,10 @@ class FeedWindow : public GardenTest {
 
   std::shared_ptr<std::vector<FeedUIResponse>> Open(std::vector<UserAnimalAppearanceHistoryInfo> history = {}) {
     EnterGarden();
+    return OpenInGarden(std::move(history));
+  }
+
+  std::shared_ptr<std::vector<FeedUIResponse>> OpenInGarden(std::vector<UserAnimalAppearanceHistoryInfo> history = {}) {
     FeedUIRequest request;
     request.property = GardenAnimalManager::GetGardenFeedSpaceProperty();
     request.userFeed = Served();
@@ -58,6 +62,48 @@ TEST_F(FeedWindow, BuyingAFeedFillsTheBarAndTheServerKeepsIt) {
   EXPECT_GT(Served().num, 0);
   EXPECT_EQ(TextOf("feed_window/feedNameText"), first.name());
   Tap("feed_window/closeButton");
+}
+
+// Orb feeds above a million are left out, a million itself is not, and coins have no bound; the rest is ordered by sort
+// order, then currency, then id, whatever the order of the file.
+TEST_F(FeedWindow, TheListLeavesOutOrbFeedsAboveAMillionAndSortsByOrderCurrencyAndId) {
+  const auto feed = [](int64_t id, ShopItemCurrencyType currency, int32_t price, int32_t sortOrder, std::string name) {
+    FeedMB row = GetMasterOf<FeedMB>().Require(id);
+    row.name = {.forms = {std::move(name)}};
+    row.effect = FeedEffectType::None;
+    row.currencyType = currency;
+    row.price = price;
+    row.sortOrder = sortOrder;
+    return row;
+  };
+  using enum ShopItemCurrencyType;
+  struct Case {
+    std::vector<FeedMB> file;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      // The orb feed stands before the coin feed of the same sort order, though its id is the larger.
+      {{feed(5, Orb, 1'000'001, 1, "Too dear"), feed(3, Coin, 99'999'999, 1, "Coin heap"),
+        feed(4, Orb, 1'000'000, 1, "Orb million")},
+       {"Orb million", "Coin heap"}},
+      // The sort order comes before the currency; two alike go by id.
+      {{feed(3, Orb, 20, 1, "Third"), feed(2, Coin, 10, 0, "Second"), feed(1, Coin, 10, 0, "First")},
+       {"First", "Second", "Third"}},
+  };
+  EnterGarden();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.listed.front());
+    MasterRecord::SetMasterOf<FeedMB>(test.file);
+    OpenInGarden();
+    std::vector<Sighting> rows = Look("big_scroll_item/itemName");
+    std::ranges::sort(rows, std::greater{}, [](const Sighting& row) { return row.rect.y; });
+    std::vector<std::string> names;
+    for (const Sighting& row : rows) names.push_back(row.text);
+    EXPECT_EQ(names, test.listed);
+    Shot("feed_window_order_" + test.listed.front());
+    Tap("feed_window/closeButton");
+    Advance(1);
+  }
 }
 
 // A feed bought with coins sparkles not; any other feed shows the new-animal sparkle over it.

@@ -113,6 +113,16 @@ TEST(UserData, AnOutfitsRecordIsFlatWithItsOwnMembersAroundTheOutfit) {
                     EndsWith(R"("deckNo":0,"changedTime":"0001-01-01T00:00:00","name":"","avatarDeckTagId":0})")));
 }
 
+// A vote of either contest is written with the keys of its record and no others.
+TEST(UserData, AContestVoteHoldsTheKeysOfItsRecordOnly) {
+  EXPECT_EQ(ToJson(UserFashionContestVoteHistoryInfo{}),
+            R"({"id":0,"userId":0,"userFashionContestId":0,"fashionContestId":0})");
+  EXPECT_EQ(ToJson(UserOshamasVoteHistoryInfo{}),
+            R"({"id":0,"userId":0,"oshamasId":0,"selectedUserOshamasId":0,"selectedSlotNumber":0,)"
+            R"("selectedAdditionalPoint":0,"selectedTotalPoint":0,"notSelectedUserOshamasId":0,)"
+            R"("notSelectedSlotNumber":0,"notSelectedAdditionalPoint":0,"notSelectedTotalPoint":0})");
+}
+
 // An enemy of a battle wears all that its row holds: each member a value of its own, so that none is lost unseen. Only
 // the row's hair switch stays behind: the enemy shows its hair.
 TEST(UserData, ABattleDecksAvatarWearsEveryMemberOfItsRowButItsHairSwitch) {

@@ -129,10 +129,9 @@ struct UserOshamasVoteHistoryInfo {
   int32_t notSelectedSlotNumber = 0;
   int64_t notSelectedAdditionalPoint = 0;
   int64_t notSelectedTotalPoint = 0;
-  DateTime voteDate;
   VELMORA_FIELDS(id, userId, oshamasId, selectedUserOshamasId, selectedSlotNumber, selectedAdditionalPoint,
                  selectedTotalPoint, notSelectedUserOshamasId, notSelectedSlotNumber, notSelectedAdditionalPoint,
-                 notSelectedTotalPoint, voteDate)
+                 notSelectedTotalPoint)
 };
 
 }  // namespace velmora
