@@ -68,8 +68,9 @@ AnimationState::Entry CharacterAnimationBase::Play(std::string_view animationNam
   return tracks.SetAnimation(kMainTrack, animationName, loop);
 }
 
+// Also without a skeleton: Play then warns that there is nothing to animate, in every frame until there is.
 void CharacterAnimationBase::PlayIdleUnlessActing() {
-  if (_state == RenderState::Default && _skeletonAnimation) Play(_animationNameInfo.idle, true, true);
+  if (_state == RenderState::Default) Play(_animationNameInfo.idle, true, true);
 }
 
 Observable<int64_t> CharacterAnimationBase::PlayActionObservable(int64_t actionId) {

@@ -1,5 +1,8 @@
 #include "avatar/garden_player.h"
 
+#include <functional>
+#include <utility>
+
 #include "avatar/avatar_background.h"
 #include "avatar/avatar_pool.h"
 #include "avatar/battle_player.h"
@@ -9,6 +12,7 @@
 #include "records/qen_env.h"
 #include "records/records_hooks.h"
 #include "tests/avatar/avatar_test.h"
+#include "tests/support/log_sink.h"
 #include "tests/support/scoped_value.h"
 
 namespace velmora {
@@ -240,6 +244,31 @@ TEST_F(GardenAvatar, ABattleAvatarActsOnceItIsDressed) {
   player->PlayOnGrowthActionObservable().Subscribe(note);
   Advance(3);
   EXPECT_THAT(played, testing::ElementsAre(0, 10, testing::AnyOf(9, 13, 14, 15)));
+}
+
+// An avatar whose skeleton could not be had from its pool still asks for its default animation in every frame, and
+// each ask is refused with a warning, in the garden as in a battle.
+TEST_F(GardenAvatar, AnAvatarWithoutASkeletonWarnsInEveryFrame) {
+  using Make = std::function<std::shared_ptr<CharacterAnimationBase>(WorldObject)>;
+  const std::pair<const char*, Make> kinds[] = {
+      {"garden", [](WorldObject object) { return object.Add<GardenCharacterAnimation>(); }},
+      {"battle", [](WorldObject object) { return object.Add<BattleCharacterAnimation>(); }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    SCOPED_TRACE(kind);
+    int warnings = 0;
+    const ScopedLogSink count([&](LogLevel level, std::string_view line) {
+      warnings += level == LogLevel::Warning && line == "AnimationState is null";
+    });
+    const WorldObject object = garden.CreateChild(kind);
+    const auto figure = make(object);
+    figure->SetAvatarPool(AvatarPool::Create());
+    ASSERT_FALSE(figure->AnimationObject());
+    constexpr int kFrames = 5;
+    for (int frame = 0; frame < kFrames; ++frame) Advance(0.1);
+    EXPECT_GE(warnings, kFrames);
+    object.Destroy();
+  }
 }
 
 }  // namespace
