@@ -92,6 +92,8 @@ TEST_F(ProfileOtherUserDialog, ShortensEachAnswerToSeventeenUnitsAndAnEllipsis) 
     Advance(1);
     const Label answer(Widget(SceneObject::FindByName("profile_other_user_dialog")).Find("profileText"));
     EXPECT_EQ(answer.GetText(), test.shown) << test.choice;
+    // The last case stands in the picture.
+    Shot("profile_other_user_short_answer");
     Tap("profile_other_user_dialog/closeButton");
     Advance(1);
   }
