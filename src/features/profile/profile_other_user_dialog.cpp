@@ -81,7 +81,9 @@ class ProfileOtherUserDialogUIScript
 
 Observable<ProfileOtherUserDialogResponse> ProfileOtherUserDialogFactory::Create(
     ProfileOtherUserDialogRequest request) {
-  return ShowDialog<ProfileOtherUserDialogUIScript>(std::move(request));
+  // Also the group that the bar returns to whenever a view over the card closes, such as the loading view.
+  const PropertyGroupType group = request.isShowOfferButton ? PropertyGroupType::MatchingCard : PropertyGroupType::None;
+  return ShowDialog<ProfileOtherUserDialogUIScript>(std::move(request), {.propertyGroupType = group});
 }
 
 }  // namespace velmora

@@ -13,6 +13,8 @@
 #include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
+#include "ui/currency_bar/property_manager.h"
+#include "ui/dialogs/common_dialog.h"
 
 namespace velmora {
 namespace {
@@ -94,6 +96,30 @@ TEST_F(ProfileOtherUserDialog, ShortensEachAnswerToSeventeenUnitsAndAnEllipsis) 
     EXPECT_EQ(answer.GetText(), test.shown) << test.choice;
     // The last case stands in the picture.
     Shot("profile_other_user_short_answer");
+    Tap("profile_other_user_dialog/closeButton");
+    Advance(1);
+  }
+}
+
+// The currency bar shows the matching cards while the card offers a pair, and nothing otherwise, also once a dialog
+// opened over the card has closed.
+TEST_F(ProfileOtherUserDialog, KeepsItsCurrencyGroupWhenADialogAboveCloses) {
+  PropertyManager::Init();
+  const std::pair<bool, PropertyGroupType> kCases[] = {{true, PropertyGroupType::MatchingCard},
+                                                       {false, PropertyGroupType::None}};
+  for (const auto& [isShowOfferButton, group] : kCases) {
+    ApplicationContext::UserData() = ProfileOf(7, "Mio");
+    const UserDataInfo seen = ProfileOf(41, "Ren");
+    UserDataCacheManager::Set(seen);
+    ProfileOtherUserDialogFactory::Create({.userDataProfile = seen, .isShowOfferButton = isShowOfferButton})
+        .Subscribe();
+    Advance(1);
+    EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), group) << "opened, offer " << isShowOfferButton;
+    CommonDialogFactory::CreateNotice("Above").Subscribe();
+    Advance(1);
+    Tap("common_dialog/okButton");
+    Advance(1);
+    EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), group) << "uncovered, offer " << isShowOfferButton;
     Tap("profile_other_user_dialog/closeButton");
     Advance(1);
   }
