@@ -7,7 +7,9 @@
 #include "features/farm/fertilizer/fertilizer_dialog.h"
 #include "master/constants/shop.h"
 #include "prefs/sort.h"
+#include "records/endpoints/farm.h"
 #include "rules/fertilizer.h"
+#include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
@@ -96,7 +98,7 @@ constexpr int64_t kQuickGrow = 2;        // May be used on a plot again; sold fo
 class FertilizerPurchase : public GardenTest {
  protected:
   FertilizerPurchase() {
-    server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Seed, .itemId = kSlowSeed, .num = 2},
+    server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Seed, .itemId = kSlowSeed, .num = 6},
                                                 {.itemType = ItemType::Property, .itemId = 1, .num = 1000}});
     EnterGarden();
     const auto& user = ApplicationContext::UserData();
@@ -111,6 +113,7 @@ class FertilizerPurchase : public GardenTest {
     CompleteTask(ConstShop::OpenTaskId());
     first = free[0].id;
     second = free[1].id;
+    spare = Map(std::vector(free.begin() + 2, free.end()), &UserFarmInfo::id);
   }
 
   static UserFarmInfo Plot(int64_t id) {
@@ -122,6 +125,7 @@ class FertilizerPurchase : public GardenTest {
 
   int64_t first = 0;
   int64_t second = 0;
+  std::vector<int64_t> spare;  // Free plots of the garden.
 };
 
 // What is missing is bought before it is handed on, unless the first of the plots carries that fertilizer already:
@@ -160,6 +164,36 @@ TEST_F(FertilizerPurchase, WhatTheFirstPlotCarriesIsNotBoughtAgain) {
     EXPECT_EQ(answers->front().userFarmList.size(), test.plots) << test.what;
     EXPECT_EQ(server.Requests("shop/buy").size(), test.purchases) << test.what;
   }
+}
+
+// A fertilizer held for every growing plot still keeps its shop item: when more plots grow by the tap than when the
+// row was shown, the missing ones are bought for coins and all the plots are handed on.
+TEST_F(FertilizerPurchase, PlotsPlantedWhileTheDialogIsOpenAreBoughtForOnTheTap) {
+  // Two held for the two growing plots; the one spent goes on the second, so that the first does not carry it.
+  for (const UserFertilizerInfo* held = Held(); held && held->num > 2; held = Held()) {
+    Run(FarmUtil::UseFertilizerObservable({held->id}, {Plot(second)}));
+  }
+  ASSERT_TRUE(Held());
+  ASSERT_EQ(Held()->num, 2);
+  ASSERT_FALSE(spare.empty());
+  LocalPrefsUtil::Sort::FertilizerUseAllToggleIsActive.Set(true);
+  const auto answers = Record(FertilizerDialogFactory::Create({.userFarm = Plot(first)}));
+  Advance(1);
+
+  const UserSeedInfo* seed = FindBy(ApplicationContext::UserData().userSeedList, &UserSeedInfo::seedId, kSlowSeed);
+  ASSERT_TRUE(seed);
+  // Planted as a partner's planting arrives: nothing opens over the dialog.
+  FarmPlantListApiRequest planting;
+  planting.plantSeedSetList = {{.userSeedId = seed->id, .userFarmId = spare.front()}};
+  server.CallAs(ApplicationContext::userId(), planting);
+  Run(APIConnection::GetUserInfo().AsUnit());
+  ASSERT_TRUE(FarmUtil::IsGrowing(Plot(spare.front())));
+  Tap("fertilizer_dialog/button", "fertilizer_dialog/=Quick Grow");
+  Advance(1);
+  EXPECT_FALSE(Sees("common_dialog")) << "a notice instead of the purchase";
+  ASSERT_EQ(answers->size(), 1u);
+  EXPECT_EQ(answers->front().userFarmList.size(), 3u);
+  EXPECT_EQ(server.Requests("shop/buy").size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/profile/profile_other_user_dialog.h"
 
+#include "base/string_util.h"
 #include "features/account/age_verification_util.h"
 #include "features/feature_hooks.h"
 #include "features/profile/profile_answers.h"
@@ -11,7 +12,6 @@
 #include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/framework/factory.h"
-#include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {
@@ -57,7 +57,7 @@ class ProfileOtherUserDialogUIScript
       const UserProfileInfo* answer = ProfileAnswers::Find(answers, ids[row]);
       _answerTexts.at(row).SetText(
           profile && answer && ProfileAnswers::IsAnswered(*answer)
-              ? TextUtil::GetChatShortMessage(ProfileAnswers::AnswerText(*profile, *answer), kShortAnswerLength)
+              ? StringUtil::GetChatShortMessage(ProfileAnswers::AnswerText(*profile, *answer), kShortAnswerLength)
               : Text("[UNSET]"));
     }
   }
@@ -81,7 +81,9 @@ class ProfileOtherUserDialogUIScript
 
 Observable<ProfileOtherUserDialogResponse> ProfileOtherUserDialogFactory::Create(
     ProfileOtherUserDialogRequest request) {
-  return ShowDialog<ProfileOtherUserDialogUIScript>(std::move(request));
+  // Also the group that the bar returns to whenever a view over the card closes, such as the loading view.
+  const PropertyGroupType group = request.isShowOfferButton ? PropertyGroupType::MatchingCard : PropertyGroupType::None;
+  return ShowDialog<ProfileOtherUserDialogUIScript>(std::move(request), {.propertyGroupType = group});
 }
 
 }  // namespace velmora

@@ -60,7 +60,9 @@ std::vector<FertilizerRow> RowsOf(const FertilizerMB& fertilizer, int plotCount)
   if (held == 0 && !isEverSold && IsHiddenUnlessHeld(fertilizer.id)) return {};
   const bool isShort = held < std::max(1, plotCount);
   if (isShort && isEverSold && !FarmUtil::FindRisingPurchaseOf(fertilizer.id)) return offers;
-  return {{&fertilizer}};
+  if (isShort) return {{&fertilizer}};
+  // Enough are held now; the first way to buy stays with the row for plots that grow by the tap.
+  return {{&fertilizer, offers.empty() ? nullptr : offers.front().shopItem}};
 }
 
 bool IsUnpurchasable(const Needs& needs) { return std::ranges::any_of(needs, &FertilizerDataSet::IsUnpurchasable); }
