@@ -38,7 +38,9 @@ class OshamasResultDialogUIScript
             oshamasRanking.rank, isForTwo,
             [myName, shown = std::optional(oshamasRanking)](RankingScrollItem& row, std::string_view partnerName) {
               row.SetNameAndDescriptionText(myName, shown, partnerName);
-            })
+            },
+            // The result of a pair is theirs together: without the partner it shows the place alone.
+            RankingScrollItem::WithoutPartnerProfile::ShowRankOnly)
         .Subscribe()
         .AddTo(bindings());
   }

@@ -149,7 +149,8 @@ void RankingScrollItem::ExpandTextPanel(bool isExpand) {
 }
 
 Observable<Unit> RankingScrollItem::SetOwnEventRow(
-    int rank, bool isForTwo, std::function<void(RankingScrollItem& row, std::string_view partnerName)> setTexts) {
+    int rank, bool isForTwo, std::function<void(RankingScrollItem& row, std::string_view partnerName)> setTexts,
+    WithoutPartnerProfile withoutPartner) {
   SetRank(rank);
   ShowOfferButton(false);
   ShowIconItem(false);
@@ -165,10 +166,13 @@ Observable<Unit> RankingScrollItem::SetOwnEventRow(
     alone();
     co_return {};
   }
+  // A row that shows its place only until the partner has come holds no empty face meanwhile, nor after a fetch that
+  // failed.
+  if (withoutPartner == WithoutPartnerProfile::ShowRankOnly) _myThumbnailIcon->widget().SetActive(false);
   const auto partner =
       co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, garden->shareUserId);
   if (!partner) {
-    alone();
+    if (withoutPartner == WithoutPartnerProfile::ShowAlone) alone();
     co_return {};
   }
   setTexts(*this, ProfileName(*partner));

@@ -73,12 +73,15 @@ class RankingScrollItem : public ScrollItem {
   // Where the reward's icon stands, shown or not: a row without one may put its button there.
   Vec2 GetIconItemPosition() const { return _rewardIcon.slot().CanvasPosition(); }
   void ExpandTextPanel(bool isExpand);
+  // What the own row of an event for two shows when the server has no profile of the partner.
+  enum class WithoutPartnerProfile { ShowAlone, ShowRankOnly };
   // The signed-in player's own row of an event: alone in an event for one, else beside the partner of the garden
   // being shown, whose profile is fetched first. `setTexts` writes the row's name and score lines with the partner's
-  // name, empty when the player is alone. A partner whose profile does not come leaves the player alone in the row. The
-  // row's button stays hidden and holds the pair's fashion check.
+  // name, empty when the player is alone. A partner whose profile does not come leaves the player alone in the row, or
+  // the row with its place only. The row's button stays hidden and holds the pair's fashion check.
   Observable<Unit> SetOwnEventRow(int rank, bool isForTwo,
-                                  std::function<void(RankingScrollItem& row, std::string_view partnerName)> setTexts);
+                                  std::function<void(RankingScrollItem& row, std::string_view partnerName)> setTexts,
+                                  WithoutPartnerProfile withoutPartner = WithoutPartnerProfile::ShowAlone);
   void ShowFashionCheckButton(bool isShow) { _fashionCheckButtonBase.SetActive(isShow); }
 
   // Opens the profile of the tapped face; emits once that dialog has answered.

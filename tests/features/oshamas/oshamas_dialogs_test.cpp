@@ -19,6 +19,7 @@
 #include "prefs/badge.h"
 #include "records/qen_env.h"
 #include "records/records_hooks.h"
+#include "server/api/hooks.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
@@ -315,6 +316,41 @@ TEST_F(OshamasDialogs, TheResultNamesItsEventByIdAndShowsThePlace) {
   OshamasResultDialogFactory::Create({.oshamasRanking = OshamasRankingInfo{.groupId = 1, .rank = 2}}).Subscribe();
   Advance(1);
   EXPECT_EQ(TextOf("eventNameText"), opened->name());
+}
+
+// A pair's result names both in the score row once the partner's profile has come. A partner whose profile the server
+// no longer has leaves the row with the place only, as a fetch that failed does, and the reward list stays.
+TEST_F(OshamasDialogs, APairsResultRowWithoutThePartnersProfileShowsThePlaceOnly) {
+  constexpr int64_t kPairVote = 2;
+  ASSERT_NE(GetMasterOf<OshamasMB>().Get(kPairVote)->type, OshamasType::Single);
+  ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5},
+                                                   UserGardenInfo{.id = 30, .userId = 5, .shareUserId = 6}};
+  ApplicationContext::SetCurrentUserGardenId(30);
+  const OshamasResultDialogRequest request{.oshamasRanking = OshamasRankingInfo{.groupId = 3, .rank = 7, .point = 42},
+                                           .oshamasId = kPairVote};
+
+  UserDataCacheManager::Set({ProfileOf(5, "Mina"), ProfileOf(6, "Ren")});
+  OshamasResultDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("=Mina & Ren"));
+  EXPECT_TRUE(Sees("=42"));
+  EXPECT_TRUE(Sees("myThumbnailIcon"));
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  ApplicationContext::ClearUserDataInfoFromCache(6);
+  ApiHooks().sendHttp = [](const HttpRequest&) {
+    return Observable<HttpResponse>::Return(
+        {HttpRequestState::Finished, 200, R"({"status":1,"result":{"userDataProfileList":[]}})"});
+  };
+  OshamasResultDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  Shot("oshamas_result_pair_without_partner");
+  EXPECT_TRUE(Sees("=7" + Text("[RANKING_POSITION]")));
+  EXPECT_FALSE(Sees("=Mina")) << "no name in the score row";
+  EXPECT_FALSE(Sees("=42")) << "no score in the score row";
+  EXPECT_FALSE(Sees("myThumbnailIcon")) << "no empty face in the score row";
+  EXPECT_EQ(TextOf("resultMessageText"), Text("[COLLECTION_EVENT_RESULT_DIALOG_RESULT_MESSAGE]", "Mina", 7));
 }
 
 TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
