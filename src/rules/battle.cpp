@@ -113,7 +113,8 @@ std::optional<int> GetMaxProgressScore(const UserBattleList& userBattleList) {
   std::optional<int> best;
   for (const UserBattleInfo& battle : userBattleList) {
     const BattleStageMB* stage = GetMasterOf<BattleStageMB>().Get(battle.battleStageId);
-    if (stage && DateTimeUtil::IsSet(battle.completeTime)) best = std::max(best.value_or(0), stage->progressScore);
+    if (!stage || !DateTimeUtil::IsSet(battle.completeTime)) continue;
+    best = best ? std::max(*best, stage->progressScore) : stage->progressScore;
   }
   return best;
 }

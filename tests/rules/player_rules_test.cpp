@@ -199,6 +199,15 @@ TEST_F(PlayerRules, TheStagesOfThePlayTypeOpenByCompletionAndTheLastOfAnAreaHasT
   EXPECT_TRUE(BattleUtil::GetIsBattleStageCleared(battles, 2));
 }
 
+// The best score is the largest among the completed stages, also when every one of them is below zero.
+TEST_F(PlayerRules, TheBestProgressScoreIsTheLargestOfTheCompletedStagesEvenBelowZero) {
+  const DateTime now{2024, 5, 10, 12, 0};
+  SetMasterOf<BattleStageMB>({{.id = 1, .progressScore = -9}, {.id = 2, .progressScore = -4}, {.id = 3}});
+  const BattleUtil::UserBattleList battles = {
+      {.battleStageId = 1, .completeTime = now}, {.battleStageId = 2, .completeTime = now}, {.battleStageId = 3}};
+  EXPECT_EQ(BattleUtil::GetMaxProgressScore(battles), -4);
+}
+
 TEST_F(PlayerRules, GoodsNeedTheRightCurrencyAndAPurchaseLeft) {
   using enum ShopItemCurrencyType;
   user.userCurrency.emplace().free = 60;
