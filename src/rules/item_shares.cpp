@@ -97,11 +97,12 @@ OwnerItemDataSetList GetCompressedList(const OwnerItemDataSetList& copies) {
 
 int64_t GetLeftItemOwnerUserId(const UserDataInfo& data, const OwnerItemDataSetList& shares) {
   enum class Giver { Self, CouplePartner, Partner, Other };
+  // The couple partner is the partner of the first couple garden, whatever other gardens the same partner shares.
+  const UserGardenInfo* couple = GardenUtil::FindCoupleGarden(data);
   const OwnerItemDataSet* dearest = MinElement(shares, [&](const OwnerItemDataSet& share) {
     if (share.ownerUserId == kOwnCopy) return Giver::Self;
-    const UserGardenInfo* garden = GardenUtil::FindGardenSharedWith(data, share.ownerUserId);
-    if (!garden) return Giver::Other;
-    return garden->isCouple ? Giver::CouplePartner : Giver::Partner;
+    if (couple && share.ownerUserId == couple->shareUserId) return Giver::CouplePartner;
+    return GardenUtil::FindGardenSharedWith(data, share.ownerUserId) ? Giver::Partner : Giver::Other;
   });
   return dearest ? dearest->ownerUserId : kOwnCopy;
 }

@@ -395,5 +395,23 @@ TEST_F(PlayerRules, TheDearestCopyIsKept) {
   EXPECT_EQ(kept(2, {55, 56}), 55);
 }
 
+TEST_F(PlayerRules, OnlyThePartnerOfTheFirstCoupleGardenCountsAsTheCouplePartner) {
+  const auto kept = [&](const std::vector<int64_t>& givers) {
+    return ItemUtil::GetLeftItemOwnerUserId(user, ItemUtil::CreateOwnerItemDataSetList(2, 1, givers, false));
+  };
+  // Gardens 2 and 3 are shared with 101 and 102.
+  Become(GenderType::Male, 0, 2);
+  user.userGardenList[1].isCouple = user.userGardenList[2].isCouple = true;
+  EXPECT_EQ(kept({102, 101}), 101) << "two couple gardens: the first one's partner";
+
+  // 102 shares a plain garden before the couple garden.
+  Become(GenderType::Male, 0, 2);
+  UserGardenInfo& couple = user.userGardenList.emplace_back();
+  couple.id = couple.gardenId = 4;
+  couple.shareUserId = 102;
+  couple.isCouple = true;
+  EXPECT_EQ(kept({101, 102}), 102) << "the couple partner's copy before another partner's";
+}
+
 }  // namespace
 }  // namespace velmora
