@@ -225,8 +225,8 @@ TEST_F(Widgets, ANewBalloonReplacesTheOldOneAndStaysItsFullTime) {
   EXPECT_FALSE(Sees("=Second"));
 }
 
-// A picture asked for by an address that resolves to nothing is logged once, as a plain line, with the address as it
-// was asked for: the language folder's mark stays in it.
+// A picture asked for by an address that resolves to nothing, the empty one too, is logged once, as a plain line, with
+// the address as it was asked for: the language folder's mark stays in it.
 TEST_F(Widgets, APictureThatIsNotThereIsLoggedOnceByItsAddress) {
   std::vector<std::string> lines;
   const ScopedLogSink sink{[&](LogLevel level, std::string_view line) {
@@ -242,6 +242,8 @@ TEST_F(Widgets, APictureThatIsNotThereIsLoggedOnceByItsAddress) {
       {[&] { face->SetRibbonImage(999); }, "Image/Ribbon/999"},
       {[&] { face->SetBackgroundImage(999'999); }, "Avatar/AvatarEquipments/Background/Thumbnail/999999"},
       {[&] { icon->SetIconImage("IconImage/Nothing/1"); }, "IconImage/Nothing/1"},
+      // An empty address names no picture either, and is told as such.
+      {[&] { icon->SetIconImage(""); }, ""},
       {[&] { icon->SetIconImage("Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/987654"); },
        "Image/Banner/[LANGUAGE_FOLDER_NAME]/Gacha/Sub/987654"},
       {[&] { icon->SetItem(Crop(999'999, QualityType::SS)); }, "IconImage/Crop/999999"},

@@ -50,7 +50,7 @@ std::string GetValidAddress(std::string_view key) {
 
 std::string GetSpriteAddress(std::string_view key) {
   std::string address = GetValidAddress(key);
-  if (address.empty() && !key.empty()) Log(Format("Not found asset. address:{0}", key));
+  if (address.empty()) Log(Format("Not found asset. address:{0}", key));
   return address;
 }
 

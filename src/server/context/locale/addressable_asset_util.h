@@ -15,8 +15,8 @@ std::string_view GetLanguageFolderName(InAppLanguage language);
 
 // The address in the in-app language's folder, else the one that all languages share, else nothing.
 std::string GetValidAddress(std::string_view key);
-// The same for a picture that is to be shown: a key that resolves to nothing is logged as not found; the empty key asks
-// for no picture.
+// The same for a picture that is to be shown: a key that resolves to nothing, the empty one too, is logged as not
+// found.
 std::string GetSpriteAddress(std::string_view key);
 
 // A picture, a description such as a skeleton, or a template.
