@@ -145,6 +145,19 @@ TEST_F(GardenStart, AFailedInvitationStillLetsThePlayerIn) {
   WaitFor("=Welcome");
 }
 
+// An event id that is a number only in its first digits is a broken link: nothing is sent, the failure is logged
+// with the link, and the link stays stored.
+TEST_F(GardenStart, AnInvitationWhoseEventIdIsNotWhollyANumberIsLoggedAndKept) {
+  const ApiUser friendly = server.NewUser("Aki");
+  const std::string link = Format("playerId={0}&inviteEventId={1}.5", friendly.Data().user->playerId,
+                                  GetMasterOf<InviteEventMB>().begin()->id);
+  Invite::ReceivedDeepLink.Set(link);
+  AllowError(" link: " + link);
+  EnterGarden();
+  EXPECT_EQ(Invite::ReceivedDeepLink.Get(), link);
+  EXPECT_EQ(Invite::InvitingUserId.Get(), 0);
+}
+
 TEST_F(GardenStart, RestorationRunsOnlyWhenDueAndAgainAfterAFailure) {
   Run(GardenLocalState::RestorationLocalPrefsIfNeededObservable());
   EXPECT_THAT(server.Requests("tutorial/get"), testing::IsEmpty());

@@ -1,9 +1,13 @@
 #include "shell/start/garden_start.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/string_util.h"
+#include "base/strings.h"
 #include "features/battle/battle_flows.h"
 #include "features/collaboration/lusken_flows.h"
 #include "features/notices/notice_queue.h"
@@ -78,7 +82,10 @@ Invitation ReadInvitation(const std::string& link) {
   try {
     const auto query = StringUtil::ParseQueryString(VelmoraLuskenEncryptor::Decrypt(link));
     const std::string eventId = Join(",", query.GetValues("inviteEventId"));
-    return {Join(",", query.GetValues("playerId")), eventId.empty() ? 0 : std::stoll(eventId)};
+    // The whole value must be the number: "12abc" is a broken link, not event 12.
+    const std::optional<int64_t> number = eventId.empty() ? std::optional<int64_t>(0) : ParseLong(eventId);
+    if (!number) throw std::invalid_argument(Format("The invite event id is not a number: {0}.", eventId));
+    return {Join(",", query.GetValues("playerId")), *number};
   } catch (const std::exception& error) {
     LogError(Format("{0} link: {1}", error.what(), link));
     return {};
