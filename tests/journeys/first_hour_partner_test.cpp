@@ -74,29 +74,19 @@ void SayYesInTheChat(Player& player) {
   player.Tap("couple_offer_message_dialog/okButton");
 }
 
-// An open chat shows where the offers stood when it opened: the partner sees an offer made meanwhile once he has opened
-// the chat again, from the timeline that it goes back to.
-void SeeTheOfferInTheChatOpenedAgain(Player& player, const std::string& partnerName) {
-  EXPECT_FALSE(player.Sees("couple_offer_panel/okButton")) << "the offer in the chat that was open";
-  player.Tap("chat_window/closeButton");
-  player.WaitUntilGone("chat_window");
-  OpenChat(player, partnerName);
-  player.WaitFor("couple_offer_panel/okButton", 10);
-}
-
-// In their open chats Mio asks Ren to be a couple and goes back to the garden, where his yes, said in his chat opened
-// again, reaches her: the offer in his chat and the answer's notice over her garden, pictured under names that begin
-// with `shots`.
+// In their open chats Mio asks Ren to be a couple and goes back to the garden, where his yes, said in his chat, reaches
+// her: the offer in his chat and the answer's notice over her garden, pictured under names that begin with `shots`.
 void AskInTheChatAndHearOverTheGarden(Player& mio, Player& ren, const std::string& shots) {
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
   AskToBeACouple(mio);
+
+  ren.WaitFor("couple_offer_panel/okButton", 10);
+  ren.Shot(shots + "_offer_in_open_chat");
   mio.WaitFor("common_dialog/okButton", 60);
   mio.Tap("common_dialog/okButton");
   mio.WaitUntilGone("chat_window");
 
-  SeeTheOfferInTheChatOpenedAgain(ren, "Mio");
-  ren.Shot(shots + "_offer_in_chat_opened_again");
   SayYesInTheChat(ren);
   ren.Advance(1);
   mio.WaitFor("couple_offer_effect_dialog/okButton", 15);
@@ -133,7 +123,7 @@ class PartnersJourney : private TwoPlayers {
   }
 
   void PartnersStandApartAndSeeEachOthersActions();
-  void ACoupleOfferShowsInThePartnersChatOpenedAgainAndTheAnswerReachesTheAskerAtOnce();
+  void ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
   void TheCoupleOfferPanelShowsBothPartnersOnBothSides();
   void AWishReachesThePartnersGardenAndAPresentComesAtOnce();
   void AWishShowsInTheWishBoxUnderItsOwnBannerAndAsItsFilterKeepsIt();
@@ -166,8 +156,8 @@ class PartnersJourney : private TwoPlayers {
   // Both on the lawn see both, and a walk of one there is seen by the other, under pictures named from `shots`.
   void BothMeetOnTheLawn(const std::string& shots);
 
-  // In their open chats Mio asks Ren to be a couple and sees her scene through, and he says yes in his chat opened
-  // again: the scenes of her offer and of his answer, pictured under names that begin with `shots`.
+  // In their open chats Mio asks Ren to be a couple and sees her scene through, and he says yes: the scenes of her
+  // offer and of his answer, pictured under names that begin with `shots`.
   std::pair<SceneSeen, SceneSeen> AskAndAnswerInTheChats(const std::string& shots);
 };
 
@@ -234,11 +224,11 @@ void PartnersJourney::PartnersStandApartAndSeeEachOthersActions() {
 
 // Ren has the chat open when Mio asks him to be a couple: the offer shows there at once. Mio waits over the garden,
 // where his answer reaches her as soon.
-TEST(FirstHour, ACoupleOfferShowsInThePartnersChatOpenedAgainAndTheAnswerReachesTheAskerAtOnce) {
-  PartnersJourney().ACoupleOfferShowsInThePartnersChatOpenedAgainAndTheAnswerReachesTheAskerAtOnce();
+TEST(FirstHour, ACoupleOfferAndItsAnswerReachThePartnerAtOnce) {
+  PartnersJourney().ACoupleOfferAndItsAnswerReachThePartnerAtOnce();
 }
 
-void PartnersJourney::ACoupleOfferShowsInThePartnersChatOpenedAgainAndTheAnswerReachesTheAskerAtOnce() {
+void PartnersJourney::ACoupleOfferAndItsAnswerReachThePartnerAtOnce() {
   BothInTheSharedGarden();
   AskInTheChatAndHearOverTheGarden(mio, ren, "first_hour/couple");
 }
@@ -375,7 +365,7 @@ std::pair<SceneSeen, SceneSeen> PartnersJourney::AskAndAnswerInTheChats(const st
   mio.Tap("common_dialog/okButton");
   mio.WaitUntilGone("chat_window");
 
-  SeeTheOfferInTheChatOpenedAgain(ren, "Mio");
+  ren.WaitFor("couple_offer_panel/okButton", 10);
   SayYesInTheChat(ren);
   const SceneSeen rens = WatchScene(ren, kPartnersAvatar, kOwnAvatar);
   ren.Shot(shots + "_ren");
@@ -837,7 +827,7 @@ void PartnersJourney::PartnersWhoMetOnTheLawnShowOnceInEachScene() {
   mio.Tap("common_dialog/okButton");
   mio.WaitUntilGone("chat_window");
 
-  SeeTheOfferInTheChatOpenedAgain(ren, "Mio");
+  ren.WaitFor("couple_offer_panel/okButton", 10);
   SayYesInTheChat(ren);
   WatchScene(ren, kPartnersAvatar, kOwnAvatar);
   WatchTheSceneToItsEnd(ren, "first_hour/lawn_scene_answer_ren");
