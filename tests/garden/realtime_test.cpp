@@ -239,20 +239,6 @@ TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
   }
 }
 
-// The partner's word to refresh fetches the user data and nothing else, though the chat with them is open: the chat
-// learns where the offers stand when it opens.
-TEST_F(Realtime, APartnersRefreshFetchesTheDataAloneWhileTheirChatIsOpen) {
-  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
-  Advance(2);
-  server.ClearRequests();
-  Receive(partnerId, {.type = MQMessageType::UpdateUserData});
-  Advance(1);
-  EXPECT_EQ(server.Requests("user/fetch").size(), 1u);
-  for (const char* path : {"couple/getOfferList", "buddy/getOfferList"}) {
-    EXPECT_EQ(server.Requests(path).size(), 0u) << path;
-  }
-}
-
 // A line that comes live is the newest one in the open chat, whatever time its sender's device wrote on it: a line
 // that waited in a batch, or a forged time, does not put it above the lines already there.
 TEST_F(Realtime, ALiveLineGoesBelowTheLinesTheChatHolds) {

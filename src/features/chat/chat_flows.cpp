@@ -53,6 +53,13 @@ bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry) {
   return true;
 }
 
+bool TakeOfferNews(int64_t partnerId) {
+  const auto chat = ChatWith(partnerId);
+  if (!chat) return false;
+  chat->ReloadOffers();
+  return true;
+}
+
 bool TakeNewName(int64_t partnerId) {
   if (!ChatWith(partnerId)) return false;
   ReadNewName(partnerId).Subscribe();

@@ -14,6 +14,8 @@ bool TakeLiveEntry(int64_t partnerId, const UserTimelineInfo& entry);
 bool TakeReadFlag(int64_t partnerId);
 // An entry that the server stored in that garden.
 bool TakeStoredEntry(int64_t userGardenId, const UserTimelineInfo& entry);
+// The partner has offered or answered something, or may have: the chat shows where the offers stand now.
+bool TakeOfferNews(int64_t partnerId);
 // For the timeline window, any entry of any garden.
 bool AddUserTimeline(const UserTimelineInfo& entry);
 // The partner has taken a new name, which the chat's head then reads.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "base/lists.h"
 #include "base/strings.h"
+#include "features/chat/pending_offer.h"
 #include "features/couple/buddy_offer_dialog.h"
 #include "features/couple/couple_dialog.h"
 #include "features/couple/couple_offer_effect_dialog.h"
 #include "features/couple/couple_offer_message_dialog.h"
+#include "features/couple/waiting_couple_offer.h"
 #include "features/matching/offer_flows.h"
 #include "master/constants/matching.h"
 #include "master/master_record.h"
@@ -16,6 +19,7 @@
 #include "rules/heartplot.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/buddy.h"
+#include "server/api/endpoints/couple.h"
 #include "server/context/locale/text.h"
 #include "services/util/matching_state.h"
 #include "ui/dialogs/common_dialog.h"
@@ -68,6 +72,24 @@ bool ChatOffers::IsAnyOfferPending() const {
 bool ChatOffers::IsShowGrayOut(bool isLocked) const {
   return isLocked || IsAnyOfferPending() ||
          CoupleOfferEffectDialogFactory::IsStacked(_partner.userId(), CoupleOfferEffectType::NG);
+}
+
+Observable<Unit> ChatOffers::Reload() {
+  const int64_t partner = _partner.userId();
+  const auto couples = co_await APIConnection::CoupleGetOfferList();
+  const auto buddies = co_await APIConnection::BuddyGetOfferList();
+  _standing.sentCouple = PendingOffer(couples.sentUserCoupleOfferList, &UserCoupleOfferInfo::userId, partner);
+  _standing.receivedCouple =
+      PendingOffer(couples.receivedUserCoupleOfferList, &UserCoupleOfferInfo::shareUserId, partner);
+  WaitingCoupleOffer::Note(partner, _standing.receivedCouple.has_value());
+  _standing.canCouple = Contains(couples.canCoupleOfferShareUserIdList, partner);
+  _standing.sentBuddy = PendingOffer(buddies.sentUserBuddyOfferList, &UserBuddyOfferInfo::userId, partner);
+  _standing.receivedBuddy = PendingOffer(buddies.receivedUserBuddyOfferList, &UserBuddyOfferInfo::shareUserId, partner);
+  _standing.canBuddy = Contains(buddies.canBuddyOfferShareUserIdList, partner);
+  _partner.ReloadGarden();
+  RefreshPanel();
+  _onChange();
+  co_return {};
 }
 
 Observable<Unit> ChatOffers::OnClickCoupleGrayOut() {

@@ -27,6 +27,8 @@ class ChatOffers : public ScriptPart {
   bool IsShowCoupleOfferButtonGrayOutPanel() const { return IsShowGrayOut(IsLockedCoupleOffer()); }
   bool IsShowBuddyOfferButtonGrayOutPanel() const { return IsShowGrayOut(IsLockedBuddyOffer()); }
 
+  // What the partner offered or answered meanwhile, shown as a chat opened now would show it.
+  Observable<Unit> Reload();
   void RefreshPanel();
 
   Observable<Unit> OnClickCoupleOffer();

@@ -123,6 +123,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     }
   }
 
+  void ReloadOffers() override { _offers.Reload().Subscribe().AddTo(*this); }
+
   void Rename(std::string name) override {
     _titleText.SetText(name);
     _partner.Rename(std::move(name));

@@ -19,6 +19,8 @@ class OpenChat {
   virtual void AddTimeline(std::vector<UserTimelineInfo> entries, bool isAddBottom) = 0;
   // The partner has read, or has written and so the player has read.
   virtual void UpdateReadFlagByMQ(bool isReceivedChat) = 0;
+  // Asks where the offers stand; what comes after the chat has closed is dropped.
+  virtual void ReloadOffers() = 0;
   virtual void ShowWithdrawDialog(WithdrawType type) = 0;
   // The partner goes by a new name.
   virtual void Rename(std::string name) = 0;

@@ -69,8 +69,10 @@ void TakeWords(const MQMessageInfo& message, Sender sender) {
   }
 }
 
-Observable<Unit> RefreshUserData(std::string toast) {
+Observable<Unit> RefreshUserData(int64_t senderId, std::string toast) {
   co_await APIConnection::UserFetch();
+  // The partner asks for the refresh after an offer or an answer, too.
+  ChatFlows::TakeOfferNews(senderId);
   if (!toast.empty()) ToastManager::Add(toast);
   if (!ObjeDetailUIFactory::RefreshAllIfCurrent()) FeedUIFactory::SetFeedIfCurrent();
   co_return {};
@@ -148,7 +150,7 @@ void GardenMQSubscriber::OnUpdateMQMessage(const MQMessageInfo& message, const s
   if (message.type == MQMessageType::UpdateUserData) {
     const bool isForCurrentGarden = message.value == static_cast<int64_t>(MQMessageUpdateUserDataType::CurrentGarden);
     if (isForCurrentGarden && sender != Sender::ShownPartner) return;
-    RefreshUserData(message.message.value_or("")).Subscribe();
+    RefreshUserData(message.userId, message.message.value_or("")).Subscribe();
     return;
   }
   if (sender == Sender::Stranger) return;
