@@ -55,8 +55,8 @@ Observable<Unit> QuestHintPanel::FadeBoth(float alpha) {
 
 Observable<Unit> PlayQuestHintObservable(int64_t questId) {
   const QuestMB* quest = GetMasterOf<QuestMB>().Get(questId);
-  // A quest with nothing to hint at, in the player's language, fades the panel in and out again.
-  if (!quest) co_return {};
+  // A quest with nothing to hint at in the player's language is done at once, without a panel over the garden.
+  if (!quest || quest->hintSentenceList().empty()) co_return {};
   const auto panel = UIManager::CreateContent<QuestHintPanel>(UIManager::TutorialParent());
   co_await panel->InitObservable();
   co_await panel->ShowQuestHintObservable(*quest);

@@ -33,7 +33,8 @@ class QuestHintPanel : public UIScript {
   Widget _grayoutPanelCanvas{this, "grayoutPanelCanvas"};
 };
 
-// Creates the panel under the tutorial layer, plays the quest's hints and takes the panel away again.
+// Creates the panel under the tutorial layer, plays the quest's hints and takes the panel away again; for a quest
+// without hints in the player's language, or one that does not exist, it is done at once and makes no panel.
 Observable<Unit> PlayQuestHintObservable(int64_t questId);
 
 }  // namespace velmora

@@ -4,6 +4,8 @@
 #include "features/quest/quest_hint_panel.h"
 #include "features/tutorial/tutorial_balloon.h"
 #include "master/constants/system.h"
+#include "master/master_record.h"
+#include "master/tables/task.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/layers.h"
 
@@ -11,6 +13,14 @@ namespace velmora {
 namespace {
 
 class QuestHint : public InterfaceTest {};
+
+// The steps of a hint, run on a panel that the caller has made.
+Observable<Unit> PlayOnPanel(std::shared_ptr<QuestHintPanel> panel, QuestMB quest) {
+  co_await panel->InitObservable();
+  co_await panel->ShowQuestHintObservable(quest);
+  co_await panel->ReleaseObservable();
+  co_return {};
+}
 
 TEST(TutorialBalloonText, ColourTagsAreKeptWholeAndNeverCounted) {
   const std::string message = "Sow <color=#ff0000>two</color> seeds";
@@ -56,22 +66,31 @@ TEST_F(QuestHint, ATapFinishesTheSentenceAndTheNextOneEndsTheHints) {
   EXPECT_TRUE(isDone);
   EXPECT_FALSE(Sees("quest_hint_panel"));
 
-  // Without hints the panel fades in and straight out again, with nothing typed.
-  isDone = false;
-  PlayQuestHintObservable(10008).Subscribe([&isDone] { isDone = true; });
+  // Without hints, or without the quest, the hint is done at once and no panel is made.
+  for (const int64_t questId : {10008, 999}) {
+    isDone = false;
+    PlayQuestHintObservable(questId).Subscribe([&isDone] { isDone = true; });
+    EXPECT_TRUE(isDone) << questId;
+    EXPECT_TRUE(UIManager::TutorialParent().Children().empty()) << questId;
+    Advance(0.1);
+    EXPECT_FALSE(Sees("quest_hint_panel")) << questId;
+  }
+}
+
+TEST_F(QuestHint, APanelGivenAQuestWithoutHintsFadesInAndStraightOutAgain) {
+  const QuestMB* quest = GetMasterOf<QuestMB>().Get(10008);
+  ASSERT_NE(quest, nullptr);
+  ASSERT_TRUE(quest->hintSentenceList().empty());
+  const auto panel = UIManager::CreateContent<QuestHintPanel>(UIManager::TutorialParent());
+  bool isDone = false;
+  PlayOnPanel(panel, *quest).Subscribe([&isDone] { isDone = true; });
   Advance(0.3);
-  EXPECT_TRUE(Sees("quest_hint_panel")) << "a quest without hints shows no panel";
+  EXPECT_TRUE(Sees("quest_hint_panel"));
   EXPECT_EQ(TextOf("quest_hint_panel/text"), "");
   EXPECT_FALSE(isDone);
   Advance(1);
   EXPECT_TRUE(isDone);
-  EXPECT_FALSE(Sees("quest_hint_panel"));
-
-  // Without the quest there is nothing to show: done at once, with no panel.
-  isDone = false;
-  PlayQuestHintObservable(999).Subscribe([&isDone] { isDone = true; });
-  EXPECT_TRUE(isDone);
-  EXPECT_TRUE(UIManager::TutorialParent().Children().empty());
+  panel->widget().Destroy();
 }
 
 }  // namespace
