@@ -27,6 +27,7 @@
 #include "server/context/locale/text.h"
 #include "services/core/location/gps_manager.h"
 #include "services/core/other_users.h"
+#include "services/util/extensions/button_extension.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_sprite_dialog.h"
 #include "ui/dialogs/residence_dialog.h"
@@ -423,7 +424,9 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
   co_await Delay(kFingerDelay);
   SetTapBlocker(TapBlockType::None);
   _dummyButton.SetActive(true);
-  co_await target.OnClick().First();
+  // Taken as a tap of the guided button is: after its press, at most one in a short while, without a sound of its own.
+  co_await ButtonExtension::OnClickIntentAsObservable(target, ButtonClickIntent::IntervalTap, {.isPlaySE = false})
+      .First();
   co_return {};
 }
 
@@ -458,7 +461,7 @@ Observable<Unit> TutorialUIScript::WaitButtonClickObservable(TutorialMB tutorial
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
   const Button button = ButtonOf(TaggedWidget(tutorial.targetName));
   SetTapBlocker(TapBlockType::FooterAndHeader);
-  co_await button.OnClick().First();
+  co_await ButtonExtension::OnClickIntentAsObservable(button, ButtonClickIntent::OnlyOneTap).First();
   co_return {};
 }
 
