@@ -63,7 +63,8 @@ TEST_F(TutorialSteps, AFingerOnAButtonLetsOnlyThatButtonThrough) {
     EXPECT_FALSE(Sees("quest_dialog")) << other;
     EXPECT_EQ(Progress(), 0) << other;
   }
-  Tap("questButton");
+  // On the target the dummy laid over it takes the tap and passes it on.
+  TapWhere("questButton");
   WaitFor("quest_dialog");
   EXPECT_FALSE(TutorialManager::isPlayingTutorial());
   EXPECT_EQ(Progress(), 2);

@@ -27,6 +27,7 @@
 #include "server/context/locale/text.h"
 #include "services/core/location/gps_manager.h"
 #include "services/core/other_users.h"
+#include "services/util/extensions/button_extension.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_sprite_dialog.h"
 #include "ui/dialogs/residence_dialog.h"
@@ -403,8 +404,8 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
   const Button target = ButtonOf(TaggedWidget(tutorial.targetName));
   const Widget finger = tutorial.type == TutorialType::TapGuideUIUpper ? _tapGuideFingerUpper : _tapGuideFingerLower;
-  // The finger points at the element as soon as it is there; everything stays covered for a moment more, and then
-  // all but the guided element.
+  // The finger points at the element as soon as it is there; everything stays covered, and after a moment the dummy
+  // over the element takes its tap.
   _tapGuide.SetActive(true);
   PlaceOver(_dummyButton, target);
   const Subscription follow =
@@ -421,9 +422,17 @@ Observable<Unit> TutorialUIScript::ShowTapGuideUIObservable(TutorialMB tutorial)
   const float bob = tutorial.type == TutorialType::TapGuideUIUpper ? kFingerBob : -kFingerBob;
   Tween::Shift(finger, {0, bob}, kFingerBobTime).SetEase(Ease::InOutCubic).SetLoops(kLoopForever, LoopType::Yoyo);
   co_await Delay(kFingerDelay);
-  SetTapBlocker(TapBlockType::None);
   _dummyButton.SetActive(true);
-  co_await target.OnClick().First();
+  // The dummy's first tap, after its press and without a sound of its own, goes on to the element: a click of its
+  // button, or a toggle switched on.
+  co_await ButtonExtension::OnClickIntentAsObservable(Button(_dummyButton), ButtonClickIntent::IntervalTap,
+                                                      {.isPlaySE = false})
+      .First();
+  if (target.Has("isOn")) {
+    Toggle(target).SetOn(true);
+  } else {
+    target.Click();
+  }
   co_return {};
 }
 
@@ -458,7 +467,7 @@ Observable<Unit> TutorialUIScript::WaitButtonClickObservable(TutorialMB tutorial
   co_await WaitUntil([name = tutorial.targetName] { return static_cast<bool>(TaggedWidget(name)); });
   const Button button = ButtonOf(TaggedWidget(tutorial.targetName));
   SetTapBlocker(TapBlockType::FooterAndHeader);
-  co_await button.OnClick().First();
+  co_await ButtonExtension::OnClickIntentAsObservable(button, ButtonClickIntent::OnlyOneTap).First();
   co_return {};
 }
 

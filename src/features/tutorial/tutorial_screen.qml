@@ -53,13 +53,13 @@ Item {
         TapArea { anchors.fill: parent }
     }
     Item { objectName: "unmaskParent"; anchors.fill: parent }
-    // Over a guided button: everything around it takes taps, the button itself keeps its own.
+    // Over a guided button: everything around it takes taps, and the dummy over the button passes its tap on.
     Item {
         objectName: "tapGuide"
         anchors.fill: parent
         visible: false
 
-        Item {
+        TapArea {
             id: dummyButton
             objectName: "dummyButton"
             width: 0

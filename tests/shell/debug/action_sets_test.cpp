@@ -9,6 +9,9 @@
 #include "base/format.h"
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
+#include "platform/automation.h"
+#include "platform/graphics/pictures.h"
+#include "platform/ui/canvas.h"
 #include "prefs/config.h"
 #include "prefs/system.h"
 #include "prefs/user.h"
@@ -244,6 +247,27 @@ TEST_F(ActionFlows, LocalFlagsFlipAndTheSkipSettingCyclesBackInThreeSteps) {
   Tap("common_dialog/okButton");
   WaitFor("=切り替えが完了しました。アプリを再起動してください。");
   EXPECT_FALSE(LocalPrefsUtil::System::IsActiveDebugConsole.Get());
+}
+
+// Freeing the resources lets go of the pictures that only a closed view showed; what is on screen stays loaded.
+TEST_F(ActionFlows, FreeingResourcesKeepsWhatIsOnScreen) {
+  const Widget shown = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 0));
+  const Widget closed = Widget::Instantiate("cover_sample", Canvas::Layer("samples", 1));
+  closed.Find("cover").Set("address", std::string("Backdrop/pair"));
+  Automation::Draw();
+  const int64_t whileBothShow = Pictures::CachedBytes();
+  closed.Destroy();
+  Advance(10);
+  Automation::Draw();
+  const int64_t shownAlone = Pictures::CachedBytes();
+  Run(DebugActionSets::Develop(), "リソース開放");
+  const int64_t freed = Pictures::CachedBytes();
+  EXPECT_GT(freed, 0);
+  EXPECT_LT(freed, whileBothShow);
+  EXPECT_LE(freed, shownAlone);
+  Automation::Draw();
+  EXPECT_EQ(Pictures::CachedBytes(), freed) << "what is on screen was loaded again";
+  shown.Destroy();
 }
 
 }  // namespace

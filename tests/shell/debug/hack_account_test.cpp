@@ -3,6 +3,8 @@
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/task.h"
+#include "prefs/matching.h"
+#include "records/qen_env.h"
 #include "server/context/application_context.h"
 #include "services/core/core_hooks.h"
 #include "shell/debug/tools/debug_simple_hack_account_dialog.h"
@@ -142,6 +144,24 @@ TEST_F(HackAccountDialog, OutsideTheGardenOnlyANewAccountCanBeMadeAndIdsAreCheck
   Tap("closeButton");
   Advance(0.5);
   EXPECT_FALSE(Sees("skipQuestIdInputText"));
+}
+
+// Off the garden screen a forced pairing still brings the stored matchable date in line with the new pair: a couple
+// may match no more, so the date goes, whether the pair was just made or just made a couple.
+TEST_F(HackAccountDialog, OffTheGardenAForcedPairStillUpdatesTheMatchableDate) {
+  namespace Stored = LocalPrefsUtil::Matching;
+  ApplicationContext::UserData().userGardenList = {{.id = 1}, {.id = 2, .shareUserId = 8, .isCouple = true}};
+  const std::pair<std::string_view, std::function<void()>> steps[] = {
+      {"pair", [] { ShowNewPairGarden(false).Subscribe(); }},
+      {"couple", [] { MarkNewCouple(8, false); }},
+  };
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    Stored::MatchableReferenceDate.Set(DateTime(2025, 1, 1));
+    step();
+    Advance(1);
+    EXPECT_EQ(Stored::MatchableReferenceDate.Get(), QenEnv::Epoch());
+  }
 }
 
 // A toggle of a group clicks when it turns on, as every toggle does; the one already on stays silent.

@@ -88,7 +88,7 @@ Observable<Unit> AfterPairing(DevelopPairOfferAndAcceptApiResponse answer) {
   if (!answer.userData || answer.userData->userGardenList.empty()) co_return {};
   const int64_t gardenId = answer.userData->userGardenList.front().id;
   ApplicationContext::SetAndSaveCurrentUserGardenId(gardenId);
-  co_await HackAccount::ShowNewPairGarden();
+  co_await HackAccount::ShowNewPairGarden(true);
   int64_t partner = 0;
   for (const UserGardenInfo& garden : answer.userData->userGardenList) {
     if (garden.id == ApplicationContext::currentUserGardenId()) partner = garden.shareUserId;
@@ -183,7 +183,7 @@ Observable<Unit> CoupleCurrentPair() {
   }
   co_await APIConnection::DevelopCoupleOfferAndAccept(garden->id);
   co_await UIManager::CloseDialogObservable();
-  HackAccount::MarkNewCouple(garden->shareUserId);
+  HackAccount::MarkNewCouple(garden->shareUserId, true);
   co_await HackAccount::PresentNewCouple(*garden);
   co_return {};
 }

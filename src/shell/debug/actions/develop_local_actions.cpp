@@ -40,7 +40,8 @@ void UnlockEveryPart() {
   PropertyManager::UnlockAllUI();
 }
 
-void FreeAssets() { Pictures::ClearCache(); }
+// What is on screen stays loaded; only what nothing shows any more is let go.
+void FreeAssets() { Pictures::TrimUnused(); }
 
 // Memory is freed as it is let go; what the allocator keeps back goes to the system.
 void CollectMemory() { malloc_trim(0); }

@@ -477,14 +477,14 @@ class DebugSimpleHackAccountDialogUIScript
   Observable<Unit> AfterSuccessMatchingObservable(DevelopPairOfferAndAcceptApiResponse answer) {
     const UserGardenInfo garden = answer.userData->userGardenList.front();
     ApplicationContext::SetAndSaveCurrentUserGardenId(garden.id);
-    if (!_isForcedCreateNewAccount) co_await HackAccount::ShowNewPairGarden();
+    co_await HackAccount::ShowNewPairGarden(!_isForcedCreateNewAccount);
     if (_option.pairTypeOption == 1) {
       co_await APIConnection::DevelopBuddyOfferAndAccept(garden.id);
       co_await BuddyNotificationDialogFactory::Create(
           {.shareUserId = garden.shareUserId, .buddyNotificationType = BuddyNotificationType::BuddyAccept});
     } else if (_option.pairTypeOption == 2) {
       co_await APIConnection::DevelopCoupleOfferAndAccept(garden.id);
-      if (!_isForcedCreateNewAccount) HackAccount::MarkNewCouple(garden.shareUserId);
+      HackAccount::MarkNewCouple(garden.shareUserId, !_isForcedCreateNewAccount);
       co_await HackAccount::PresentNewCouple(garden);
     }
     co_return {};

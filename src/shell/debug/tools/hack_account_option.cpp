@@ -360,20 +360,23 @@ Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
   co_return tutorialPlayType;
 }
 
-Observable<Unit> ShowNewPairGarden() {
-  co_await GardenManager::RefreshObservable(true);
-  co_await Delay(0.5);
+Observable<Unit> ShowNewPairGarden(bool isGardenShown) {
+  if (isGardenShown) {
+    co_await GardenManager::RefreshObservable(true);
+    co_await Delay(0.5);
+  }
   PropertyManager::SetHeartColor();
   PropertyManager::SetPropertyGroup(PropertyGroupType::CloverHeartCoinOrb, true);
-  GardenManager::RefreshPairButton();
+  if (isGardenShown) GardenManager::RefreshPairButton();
   MatchingUtil::UpdateMatchableReferenceDate();
-  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
+  if (isGardenShown) GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
   co_return {};
 }
 
-void MarkNewCouple(int64_t partnerId) {
-  GardenManager::RefreshPairButton();
+void MarkNewCouple(int64_t partnerId, bool isGardenShown) {
+  if (isGardenShown) GardenManager::RefreshPairButton();
   MatchingUtil::UpdateMatchableReferenceDate();
+  if (!isGardenShown) return;
   GardenManager::ShowOffArrowButton();
   GardenManager::ExpandPairButton(false);
   GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();

@@ -112,10 +112,12 @@ void StoreTutorialProgress(const TutorialProgress& progress);
 Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey);
 
 // Shows the garden made by a forced pairing, already stored as the current one: reloads it, then lights the pair's
-// hearts and its pair button.
-Observable<Unit> ShowNewPairGarden();
-// After a forced couple offer was accepted: folds the pair buttons and frames the own thumbnail for the partner.
-void MarkNewCouple(int64_t partnerId);
+// hearts and its pair button, and brings the matchable date in line. Without the garden screen only the currency
+// bar and the date follow.
+Observable<Unit> ShowNewPairGarden(bool isGardenShown);
+// After a forced couple offer was accepted: folds the pair buttons and frames the own thumbnail for the partner, and
+// brings the matchable date in line. Without the garden screen only the date follows.
+void MarkNewCouple(int64_t partnerId, bool isGardenShown);
 // The pairing presentation of the couple, the parent on the left.
 Observable<Unit> PresentNewCouple(UserGardenInfo garden);
 
