@@ -17,6 +17,8 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "master/tables/farm.h"
+#include "records/qen_env.h"
 #include "rules/item.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
@@ -147,6 +149,37 @@ TEST_F(HarvestOfSeveral, KeepsOrHidesTheDialogBeneathAsAsked) {
     UIManager::CloseDialog(true);
     Advance(0.5);
     EXPECT_TRUE(Sees("common_dialog")) << "shown again once the harvest closes";
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+// Selling all the crops of a harvest asks with their summed price whatever it comes to: crops whose quality fetches
+// nothing still open the sell dialog, which shows 0.
+TEST_F(HarvestOfSeveral, SellingAllOpensTheSellDialogAtAnyTotal) {
+  EnterGarden();
+  auto& user = ApplicationContext::UserData();
+  user.userTaskList.push_back({.taskId = ConstItemBox::OpenTaskId(), .completeTime = QenEnv::Now()});
+  ASSERT_TRUE(FarmUtil::CanSellCrops());
+  std::vector<CropMB> crops;
+  for (const CropMB& crop : GetMasterOf<CropMB>()) crops.push_back(crop);
+  for (CropMB& crop : crops) {
+    if (crop.id == 103) crop.priceQualitySet = {};
+  }
+  MasterRecord::SetMasterOf<CropMB>(crops);
+  for (const auto& [cropId, price] : {std::pair{103, "0"}, std::pair{101, "6"}}) {
+    SCOPED_TRACE(cropId);
+    CropAllDialogRequest request{.userFarmList = user.userFarmList};
+    request.userItemList = ItemUtil::CreateUserItemInfo(std::vector{Crops(cropId, 3)});
+    CropAllDialogFactory::Create(request).Subscribe();
+    Advance(1);
+    const Vec2 sell = Look("sellButton").at(0).rect.Center();
+    Tap(Format("@{0},{1}", sell.x, sell.y));
+    Advance(1);
+    EXPECT_TRUE(Sees("sell_item_dialog"));
+    EXPECT_THAT(TextOf("sell_item_dialog/priceText"), testing::HasSubstr(price));
+    UIManager::CloseDialog(true);
+    Advance(0.5);
     UIManager::CloseDialog(true);
     Advance(0.5);
   }

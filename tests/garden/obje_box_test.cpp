@@ -108,6 +108,26 @@ TEST_F(ObjeStrengthening, LevelRankGradeBuildAndLockFollowTheServer) {
   EXPECT_TRUE(Sees("=Lv." + std::to_string(Served().level)));
 }
 
+// The Build tab's two cards hide their grade stars alone: the level, the power and the rank plate stay on both.
+TEST_F(ObjeStrengthening, TheBuildCardsHideOnlyTheirStars) {
+  OpenDetail();
+  Tap("[OBJE_DETAIL_RANK]");
+  Tap("obje_detail_window/rankUpButton");
+  Advance(1);
+  ASSERT_GE(Served().rank, 1);
+  Tap("[OBJE_DETAIL_BUILD]");
+  Advance(0.5);
+  Shot("obje_detail_build_cards");
+  for (const char* card : {"currentBuildCard", "nextBuildCard"}) {
+    SCOPED_TRACE(card);
+    const Widget view(SceneObject::FindByName(card));
+    EXPECT_FALSE(view.Find("gradePanel").IsActive());
+    EXPECT_TRUE(view.Find("levelText").IsActive());
+    EXPECT_TRUE(view.Find("objePowerText").IsActive());
+    EXPECT_TRUE(view.Find("rankTextImage").IsActive());
+  }
+}
+
 TEST_F(ObjeStrengthening, AStaleStepIsRefusedAndTheWindowCatchesUp) {
   OpenDetail();
   const int level = Served().level;

@@ -22,6 +22,7 @@
 #include "prefs/stackable_dialog.h"
 #include "rules/game_calendar.h"
 #include "rules/heartplot.h"
+#include "scene/garden_manager.h"
 #include "server/api/endpoints/coax.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -264,6 +265,21 @@ TEST_F(QueuedNotices, APartingIsForgottenOnlyOnceThePartnersPresentsAreReceived)
 }
 
 // Rewards of the offer wall that arrive while its notice waits stay for the next one; only those it showed go.
+// The couple reward, once answered, forgets its level and lets the garden show the queued notices again, whatever
+// held them meanwhile.
+TEST_F(QueuedNotices, TheCoupleRewardLetsTheQueueGoOnOnceAnswered) {
+  Stored::CoupleRewardReceivedEmblemLevel(partner).Set(1);
+  EnterGarden();
+  for (int step = 0; step < 100 && !Sees("couple_reward_dialog"); ++step) Advance(0.1);
+  ASSERT_TRUE(Sees("couple_reward_dialog"));
+  GardenManager::SetReadyToShowStackDialog(false);
+  const auto marker = PushMarker(200);
+  Tap("couple_reward_dialog/okButton");
+  Advance(1);
+  EXPECT_EQ(Stored::CoupleRewardReceivedEmblemLevel(partner).Get(), 0);
+  EXPECT_EQ(marker->size(), 1u) << "the queue was left held";
+}
+
 TEST_F(QueuedNotices, TheOfferWallNoticeForgetsOnlyTheRewardsItShowed) {
   Stored::OfferWallRewardItemList.Set({{.itemType = ItemType::Currency, .itemId = 1, .num = 10}});
   VelmoraStackableDialogManager::Restack();

@@ -188,8 +188,14 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
     CreateTargetGachaBoxList();
     RefreshTargetAvatarEquipmentPanel(box);
     RefreshTabBadge();
-    // Rings the tapped banner alone and takes its badge off.
-    _bannerList->UpdateCurrentDisplayItems();
+    // The banners ring as one group: the tapped one alone is on, and its badge alone is asked again.
+    for (int index = 0; index < std::ssize(_targetGachaBoxList); ++index) {
+      const auto banner = _bannerList.CellAt(index);
+      if (!banner) continue;
+      const bool isTapped = _targetGachaBoxList[index].id == box.id;
+      banner->SetSelectionState(isTapped);
+      if (isTapped) banner->ActivateBadge(box.id);
+    }
   }
 
   // The requests of the current kind for the box, as the stored filter keeps them, the finest first.

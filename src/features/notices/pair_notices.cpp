@@ -344,6 +344,8 @@ Observable<Unit> AnnounceCoupleReward(int64_t partner, const EmblemMB* emblem) {
   request.shareUserName = co_await UserGardens::NameOf(partner);
   co_await CoupleRewardDialogFactory::Push(request, partner);
   Stored::CoupleRewardReceivedEmblemLevel(partner).Set(0);
+  // The reward closes the couple's news: the garden shows what has waited behind it.
+  GardenManager::SetReadyToShowStackDialog(true);
   co_return {};
 }
 

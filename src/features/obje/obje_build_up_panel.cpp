@@ -101,13 +101,13 @@ void ObjeBuildUpPanel::Refresh() {
     _skillNameText.SetText("-");
     _skillDetailGrayOut.SetActive(true);
   }
+  // Both cards without their grade stars.
   _currentBuildCard->SetObjeIconImage(userObje);
-  // The status panel above has the figures.
-  _currentBuildCard->ShowObjeInfo(false);
+  _currentBuildCard->ShowObjeGrade(false);
   UserObjeInfo next = userObje;
   next.build = std::min(userObje.build + 1, ConstObje::MaxBuild());
   _nextBuildCard->SetObjeIconImage(next);
-  _nextBuildCard->ShowObjeInfo(false);
+  _nextBuildCard->ShowObjeGrade(false);
   if (!row) {
     _buildArrowPanel.SetActive(false);
     _nextBuildCard->widget().SetActive(false);

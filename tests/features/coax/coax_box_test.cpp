@@ -182,6 +182,23 @@ TEST_F(CoaxBox, TheFilterNarrowsTheRowsAndIsKept) {
   EXPECT_TRUE(Sees("[NO_SHOWABLE_COAX_BOX]"));
 }
 
+// A tap on another box's banner asks again of that banner's badge alone: the banner left keeps its badge hidden, even
+// with requests in its box that the filter kept from being seen.
+TEST_F(CoaxBox, ATappedBannerAloneAsksAgainOfItsBadge) {
+  Own(kCardigan, 1);
+  LocalPrefsUtil::Sort::CoaxBoxFilterByType.Set(static_cast<int>(FilterByType::Possess));
+  Open(CoaxBoxTabType::Present);
+  const auto bannerBadges = [this] { return Look("coax_send_avatar_equipment_scroll_item/badge").size(); };
+  ASSERT_THAT(RowNames(), testing::ElementsAre(NameOf(kCardigan)));
+  EXPECT_EQ(bannerBadges(), 1u) << "the second box's";
+  const Rect berry = Look("bannerImage")[1].rect;
+  Tap(Format("@{0},{1}", berry.x + 60, berry.Center().y));
+  Advance(0.4);
+  Shot("coax_box_second_banner");
+  EXPECT_TRUE(RowNames().empty());
+  EXPECT_EQ(bannerBadges(), 0u) << "the first box's banner was asked again";
+}
+
 TEST_F(CoaxBox, WithoutAGardenSharedWithThePartnerNothingIsShown) {
   ApplicationContext::UserData().userGardenList.clear();
   Open(CoaxBoxTabType::Wear);

@@ -33,7 +33,8 @@ bool CanSellCrops() { return TaskUtil::IsCompletedAnywhere(UserData().userTaskLi
 Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllSell) {
   int price = 0;
   for (const UserItemPtr& crop : crops) price += ShopUtil::GetUnitSalePrice(AsCrop(crop)) * (isAllSell ? crop->num : 1);
-  if (price < 1) co_return false;
+  // One crop without a price is not offered for sale; selling a whole harvest asks at whatever total it comes to.
+  if (!isAllSell && price < 1) co_return false;
   const SellItemDialogResponse order = co_await SellItemDialogFactory::Create(
       {.userItemList = crops, .price = price, .isFocusMaxNum = !isAllSell, .isAllSell = isAllSell});
   if (order.num < 1) co_return false;
