@@ -64,6 +64,30 @@ TEST_F(ShopDialog, TheVipListHidesTheCurrencyBarWhileOnTop) {
   EXPECT_EQ(PropertyManager::GetCurrentPropertyGroupType(), PropertyGroupType::CoinOrb);
 }
 
+// Every VIP row is as tall as the longest description asks: the description, its panel and the row grow together, and
+// the rows follow one another at that height.
+TEST_F(ShopDialog, TheVipRowsTakeTheHeightOfTheLongestDescription) {
+  EnterGarden();
+  VipDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  const std::vector<Sighting> rows = Look("vip_scroll_item");
+  const std::vector<Sighting> descriptions = Look("vip_scroll_item/itemDescription");
+  const std::vector<Sighting> panels = Look("vip_scroll_item/scrollItemRect");
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_EQ(descriptions.size(), rows.size());
+  ASSERT_EQ(panels.size(), rows.size());
+  const float description = descriptions.front().rect.height;
+  EXPECT_GT(description, 12);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(descriptions[i].rect.height, description);
+    EXPECT_FLOAT_EQ(panels[i].rect.height, description + 42);
+    EXPECT_FLOAT_EQ(rows[i].rect.height, description + 501 + 42);
+  }
+  EXPECT_GE(std::abs(rows[0].rect.y - rows[1].rect.y), description + 501 + 42) << "the rows overlap";
+  EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+}
+
 // A receipt of the orb bonus answers the shop while the bonus stays open: the shop's badge follows it at once, not only
 // when the bonus is closed.
 TEST_F(ShopDialog, EachReceiptOfTheOrbBonusBringsTheShopsBadgeUpToDate) {

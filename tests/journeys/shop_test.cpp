@@ -34,7 +34,7 @@ class Shop : public testing::TestWithParam<std::pair<const char*, const char*>> 
     player.Tap("vipBonusButton");
     player.WaitFor("vip_dialog");
     player.Advance(1);
-    player.Wheel("vip_dialog/list", 3);
+    player.Wheel("vip_dialog/list", 4);
   }
 
   // Buys the second level's set from the VIP list, and closes what it brought.
@@ -100,7 +100,7 @@ TEST_F(Shop, PaidOrbsForCoinsAcrossTwoVipLevelsAndTheVipList) {
 
   // The set of the level reached is bought with orbs, once.
   const int orbs = Stored().userCurrency->total();
-  mio.Wheel("vip_dialog/list", 3);
+  mio.Wheel("vip_dialog/list", 4);
   BuyTheSecondLevelsSet(mio);
   EXPECT_EQ(Stored().userCurrency->total(), orbs - 200);
   mio.Shot("shop_vip_list_bought");

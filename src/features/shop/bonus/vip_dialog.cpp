@@ -83,6 +83,9 @@ class VipDialogUIScript : public GenericDialogBase<VipDialogRequest, VipDialogRe
       for (const VipBonusMB* vip : _rows)
         tallest = std::max(tallest, GetDescriptionPrefferedHeight(vip->description()));
       _rowHeight = tallest + 12;
+      // The list spaces its rows by the template's height, which is that of the row grown to the description.
+      _list->widget().Set("cellLength",
+                          static_cast<double>(_rowHeight + VIP_SCROLL_ITEM_HEIGHT + VIP_DESCRIPTION_MARGIN_HEIGHT));
       _list.Show(static_cast<int>(_rows.size()), [this](VipScrollItem& cell, int index) { Bind(cell, index); });
     }
     _list->FocusIndex(std::max(0, UserData().userDetail.value_or(UserDetailInfo{}).vipLevel));
