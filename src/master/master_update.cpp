@@ -94,20 +94,20 @@ Observable<Unit> DownloadFiles(std::vector<ContentAssetCatalogEntry> entries, Ma
   co_return {};
 }
 
-// Reads the file where it was put.
-bool Validate(const ContentAssetCatalogEntry& entry) {
-  const std::string name = std::filesystem::path(entry.localRelativePath).filename();
-  const std::string bytes = TryReadFile(AssetPath(entry.localRelativePath)).value_or("");
+// Reads the file where it was put, and judges it by the catalogue's entry for its name among the master tables.
+bool Validate(const LocalCatalog& catalog, const ContentAssetCatalogEntry& downloaded) {
+  const std::string name = std::filesystem::path(downloaded.localRelativePath).filename();
+  const std::string bytes = TryReadFile(AssetPath(downloaded.localRelativePath)).value_or("");
   const std::string digest = Md5Hex(bytes);
   Log(fmt::format("Downloaded fileName: {}, size: {}, hash: {}", name, bytes.size(), digest));
-  if (entry.localRelativePath != "master/" + name) {
-    throw MasterRecordFileInfoNotFoundException("The catalogue has no entry master/" + name);
-  }
+  const LocalEntry* entry = catalog.GetFileInfo("master/" + name);
+  if (!entry) throw MasterRecordFileInfoNotFoundException("The catalogue has no entry master/" + name);
+  const std::string& expected = entry->entry.hash;
   if (bytes.empty()) LogError("empty file. fileName: " + name);
-  if (digest != entry.hash) {
-    LogError(fmt::format("Invalid hash. fileName: {}, master: {}, catalog: {}", name, digest, entry.hash));
+  if (digest != expected) {
+    LogError(fmt::format("Invalid hash. fileName: {}, master: {}, catalog: {}", name, digest, expected));
   }
-  return !bytes.empty() && digest == entry.hash;
+  return !bytes.empty() && digest == expected;
 }
 
 void DeleteObsoleteFiles(const LocalCatalog& catalog) {
@@ -120,8 +120,9 @@ void DeleteObsoleteFiles(const LocalCatalog& catalog) {
   Log(fmt::format("{}個アセットを削除:MSTR", obsolete.size()));
 }
 
-void Install(const std::vector<ContentAssetCatalogEntry>& downloaded, const std::string& catalogBytes) {
-  if (!std::ranges::all_of(downloaded, Validate)) {
+void Install(const LocalCatalog& catalog, const std::vector<ContentAssetCatalogEntry>& downloaded,
+             const std::string& catalogBytes) {
+  if (!std::ranges::all_of(downloaded, [&](const ContentAssetCatalogEntry& file) { return Validate(catalog, file); })) {
     ClearCache();
     throw MasterDataError("contains any Invalid hash.");
   }
@@ -157,7 +158,7 @@ Observable<Unit> PrepareAndUpdateLocalAssets(MasterHost host, UpdateProgress onU
   });
   const auto required = catalog.GetAllEntryOfState(ContentAssetLocalState::NeedDownload);
   co_await DownloadFiles(required, host, onUpdateProgress);
-  co_await RunInBackground([=] { Install(required, remoteBytes); });
+  co_await RunInBackground([=] { Install(catalog, required, remoteBytes); });
   Log("Complete VersionCheck And Download:MSTR");
   Log(fmt::format("[CatalogData(after)] size: {}, hash: {}", remoteBytes.size(), *catalog.Hash()));
   co_return {};

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "master/constants/battle.h"
 #include "master/constants/chat.h"
 #include "master/constants/event.h"
 #include "master/constants/garden.h"
 #include "master/constants/matching.h"
 #include "master/constants/obje.h"
 #include "master/constants/shop.h"
+#include "master/constants/system.h"
 #include "master/constants/user.h"
 #include "master/master_record.h"
 #include "master/tables/system.h"
@@ -54,6 +58,34 @@ TEST(Constants, AWiderConstantReadAsIntRefusesATextBeyondInt) {
   SetConstants({{"BuddyApplyPeriodDays", "4"}, {"GpsMaxSearchDistance", "250"}});
   EXPECT_EQ(ConstBuddy::ApplyPeriodDays(), 4);
   EXPECT_EQ(ConstGps::MaxSearchDistance(), 250.0);
+}
+
+// Ids, dates and switches that the table holds as 32-bit numbers, whatever type the app hands them out as.
+TEST(Constants, NarrowConstantsRefuseATextBeyondInt) {
+  const std::vector<std::pair<const char*, std::function<void()>>> constants{
+      {"CalendarEventRegisterBirthdayId", [] { ConstCalendarEvent::RegisterBirthdayId(); }},
+      {"LoadingAssetSystemAssetUpdateDateFromUnixTime", [] { ConstLoading::AssetSystemAssetUpdateDateFromUnixTime(); }},
+      {"TutorialInitialHeartplotTutorialCategoryType", [] { ConstTutorial::initialHeartplotTutorialCategoryType(); }},
+      {"GPRankingIsEnableRedisCache", [] { ConstGPRanking::IsEnableRedisCache(); }},
+      {"UserIsNeededToConfirmUnmarried", [] { ConstUser::IsNeededToConfirmUnmarried(); }},
+      {"SettingsIsEnabledLowMemoryMonitoring", [] { ConstSettings::IsEnabledLowMemoryMonitoring(); }},
+      {"AvatarIsEnabledOptimizedAvatarEquipmentFilter", [] { ConstAvatar::IsEnabledOptimizedAvatarEquipmentFilter(); }},
+      {"OshamasIsEnabledEntryAfterStartDate", [] { ConstOshamas::IsEnabledEntryAfterStartDate(); }},
+  };
+  for (const auto& [key, read] : constants) {
+    ConstManager::ClearCache();
+    SetConstants({{key, "4294967297"}});
+    EXPECT_THROW(read(), ConstError) << key;
+  }
+  ConstManager::ClearCache();
+  SetConstants({{"CalendarEventRegisterBirthdayId", "12"},
+                {"LoadingAssetSystemAssetUpdateDateFromUnixTime", "1700000000"},
+                {"TutorialInitialHeartplotTutorialCategoryType", "29"},
+                {"GPRankingIsEnableRedisCache", "-1"}});
+  EXPECT_EQ(ConstCalendarEvent::RegisterBirthdayId(), 12);
+  EXPECT_EQ(ConstLoading::AssetSystemAssetUpdateDateFromUnixTime(), 1700000000);
+  EXPECT_EQ(ConstTutorial::initialHeartplotTutorialCategoryType(), TutorialCategoryType::System19);
+  EXPECT_TRUE(ConstGPRanking::IsEnableRedisCache());
 }
 
 TEST(Constants, ChoosersKeepTheirBoundaries) {

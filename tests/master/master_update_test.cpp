@@ -147,6 +147,29 @@ TEST_F(MasterUpdate, ADownloadThatIsNotWhatWasPromisedClearsTheFolder) {
   }
 }
 
+// A downloaded file is judged by the entry that the catalogue has for its name among the master tables, wherever the
+// file was put; a name without such an entry fails the check.
+TEST_F(MasterUpdate, ADownloadIsJudgedByTheMasterEntryOfItsName) {
+  AllowError("Invalid hash. fileName: crop.acp");
+  struct Case {
+    std::string name;
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {"crop.acp", "contains any Invalid hash."},
+      {"sprout.acp", "The catalogue has no entry master/sprout.acp"},
+  };
+  for (const Case& item : cases) {
+    _catalog.entryMap.erase("master/old/crop.acp");
+    _catalog.entryMap.erase("master/old/sprout.acp");
+    ASSERT_EQ(Check(), kSucceeded);
+    const std::string bytes = TableOf(R"({"id": 9})");
+    _served["old/" + item.name] = bytes;
+    _catalog.entryMap["master/old/" + item.name] = {Md5Hex(bytes), "master/old/" + item.name, "old/" + item.name};
+    EXPECT_EQ(Check(), item.outcome) << item.name;
+  }
+}
+
 // Each file is put in its place as it comes, and the catalogue only once all have come: the next check repeats them.
 TEST_F(MasterUpdate, AFailedDownloadKeepsTheOldCatalogueAndIsRepeated) {
   ASSERT_EQ(Check(), kSucceeded);

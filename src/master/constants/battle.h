@@ -34,8 +34,8 @@ inline constexpr Constant<int> RawSqlMaxCount{"GPRankingRawSqlMaxCount", 100};
 inline constexpr Constant<int> GetDeletedUserGroupDividerSize{"GPRankingGetDeletedUserGroupDividerSize", 1000};
 inline constexpr Constant<int> GetDeletedUserUsingRangeQueryThreshold{"GPRankingGetDeletedUserUsingRangeQueryThreshold",
                                                                       100};
-inline constexpr Constant<bool> GetDeletedUserIsEnableDebugLog{"GPRankingGetDeletedUserIsEnableDebugLog", false};
-inline constexpr Constant<bool> IsEnableRedisCache{"GPRankingIsEnableRedisCache", false};
+inline constexpr Constant<bool, int> GetDeletedUserIsEnableDebugLog{"GPRankingGetDeletedUserIsEnableDebugLog", false};
+inline constexpr Constant<bool, int> IsEnableRedisCache{"GPRankingIsEnableRedisCache", false};
 }  // namespace ConstGPRanking
 
 }  // namespace velmora

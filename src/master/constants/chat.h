@@ -69,7 +69,7 @@ bool IsApplyPermanentlyUserId(int64_t userId);
 }  // namespace ConstChatRestriction
 
 namespace ConstCalendarEvent {
-inline constexpr Constant<int64_t> RegisterBirthdayId{"CalendarEventRegisterBirthdayId", 0};
+inline constexpr Constant<int64_t, int> RegisterBirthdayId{"CalendarEventRegisterBirthdayId", 0};
 inline constexpr Constant<int> MasterEventAddCount{"CalendarEventMasterEventAddCount", 0};
 inline constexpr StringConstant LocalPushNotificationMessageIndividual{
     "CalendarEventLocalPushNotificationMessageIndividual", "{title}まであと{intervalText}です"};

@@ -68,8 +68,8 @@ float HarvestPointQualityCoefficient(QualityType quality, int harvestDuration);
 namespace ConstRushEvent {
 inline constexpr Constant<int> GroupMemberSelectableTimeDifferenceSeconds{
     "RushEventGroupMemberSelectableTimeDifferenceSeconds", 1800};
-inline constexpr Constant<bool> IsAddPointOnQuestCompletion{"RushEventIsAddPointOnQuestCompletion", true};
-inline constexpr Constant<bool> IsAlwaysRecalculatePoint{"RushEventIsAlwaysRecalculatePoint", true};
+inline constexpr Constant<bool, int> IsAddPointOnQuestCompletion{"RushEventIsAddPointOnQuestCompletion", true};
+inline constexpr Constant<bool, int> IsAlwaysRecalculatePoint{"RushEventIsAlwaysRecalculatePoint", true};
 // Comma-separated; empty admits everyone.
 inline constexpr StringConstant LimitedOpenUserIds{"RushEventLimitedOpenUserIds", ""};
 inline constexpr Constant<int64_t> OpenTaskId{"RushEventOpenTaskId", 0};
@@ -100,7 +100,7 @@ inline constexpr Constant<int> IsVisibleVotedResultWinRate{"OshamasIsVisibleVote
 inline constexpr Constant<int> CacheChangeTermSeconds{"OshamasCacheChangeTermSeconds", 600};
 inline constexpr Constant<int> TopRankingCount{"OshamasTopRankingCount", 100};
 inline constexpr Constant<int> VotedResultHistoryGetCount{"OshamasVotedResultHistoryGetCount", 100};
-inline constexpr Constant<bool> IsExpiredVoteTicketDaily{"OshamasIsExpiredVoteTicketDaily", false};
+inline constexpr Constant<bool, int> IsExpiredVoteTicketDaily{"OshamasIsExpiredVoteTicketDaily", false};
 inline constexpr Constant<int> BoostEffectTicket1Point{"OshamasBoostEffectTicket1Point", 5};
 inline constexpr Constant<int> BoostEffectTicket2Point{"OshamasBoostEffectTicket2Point", 10};
 inline constexpr Constant<int> BoostEffectTicket3Point{"OshamasBoostEffectTicket3Point", 15};
@@ -113,10 +113,11 @@ inline constexpr Constant<int> DisplayNumToIgnoreDisplayContributionRate{
     "OshamasDisplayNumToIgnoreDisplayContributionRate", 10};
 inline constexpr Constant<int> RequiredOrbChangeAvatar{"OshamasRequiredOrbChangeAvatar", 1000};
 inline constexpr Constant<int> RequiredOrbDelayEntry{"OshamasRequiredOrbDelayEntry", 0};
-inline constexpr Constant<bool> IsEnabledExtractSameGroupCandidate{"OshamasIsEnabledExtractSameGroupCandidate", false};
-inline constexpr Constant<bool> IsEnabledEntryAfterStartDate{"OshamasIsEnabledEntryAfterStartDate", false};
-inline constexpr Constant<bool> IsEnabledExtractSameGenderCandidate{"OshamasIsEnabledExtractSameGenderCandidate",
-                                                                    false};
+inline constexpr Constant<bool, int> IsEnabledExtractSameGroupCandidate{"OshamasIsEnabledExtractSameGroupCandidate",
+                                                                        false};
+inline constexpr Constant<bool, int> IsEnabledEntryAfterStartDate{"OshamasIsEnabledEntryAfterStartDate", false};
+inline constexpr Constant<bool, int> IsEnabledExtractSameGenderCandidate{"OshamasIsEnabledExtractSameGenderCandidate",
+                                                                         false};
 
 int BoostEffectActivationCount(PropertyType ticket);
 int BoostEffectTicketPoint(PropertyType ticket);

@@ -10,8 +10,8 @@ inline constexpr Constant<int> RainbowConversionNum1{"AvatarRainbowConversionNum
 inline constexpr Constant<int> RainbowConversionNum2{"AvatarRainbowConversionNum2", 10};
 inline constexpr Constant<int> RainbowConversionNum3{"AvatarRainbowConversionNum3", 30};
 inline constexpr Constant<int> HistoryMaximumCount{"AvatarHistoryMaximumCount", 10};
-inline constexpr Constant<bool> IsEnabledOptimizedAvatarEquipmentFilter{"AvatarIsEnabledOptimizedAvatarEquipmentFilter",
-                                                                        true};
+inline constexpr Constant<bool, int> IsEnabledOptimizedAvatarEquipmentFilter{
+    "AvatarIsEnabledOptimizedAvatarEquipmentFilter", true};
 inline constexpr Constant<int> ThumbnailImageTTLSeconds{"AvatarThumbnailImageTTLSeconds", 60};
 
 int RainbowConversionNum(int grade);

@@ -23,7 +23,7 @@ inline constexpr Constant<float> PercentageObje{"PercentageObje", 10};
 inline constexpr Constant<float> AssetSystemInitializationTimeOutTimeSeconds{
     "LoadingAssetSystemInitializationTimeOutTimeSeconds", 10};
 inline constexpr Constant<int> MaxAssetSystemReinitializationCount{"LoadingMaxAssetSystemReinitializationCount", 2};
-inline constexpr Constant<int64_t> AssetSystemAssetUpdateDateFromUnixTime{
+inline constexpr Constant<int64_t, int> AssetSystemAssetUpdateDateFromUnixTime{
     "LoadingAssetSystemAssetUpdateDateFromUnixTime", 0};
 inline constexpr Constant<int> ConceptConditionId{"LoadingConceptConditionId", 0};
 
@@ -40,7 +40,7 @@ inline constexpr Constant<int> IsEnabledCoinBox{"SettingsIsEnabledCoinBox", 0};
 inline constexpr Constant<int> IsEnabledRibbonEditButton{"SettingsIsEnabledRibbonEditButton", 0};
 inline constexpr Constant<int> IsEnabledGachaRevivalItem{"SettingsIsEnabledGachaRevivalItem", 0};
 inline constexpr Constant<int> IsEnabledClearMasterCacheInTitle{"SettingsIsEnabledClearMasterCacheInTitle", 0};
-inline constexpr Constant<bool> IsEnabledLowMemoryMonitoring{"SettingsIsEnabledLowMemoryMonitoring", true};
+inline constexpr Constant<bool, int> IsEnabledLowMemoryMonitoring{"SettingsIsEnabledLowMemoryMonitoring", true};
 inline constexpr Constant<int> IsEnabledUseLoadThumbnailDispose{"SettingsIsEnabledUseLoadThumbnailDispose", 0};
 inline constexpr Constant<int> IsEnabledSkeletonAliveCheck{"SettingsIsEnabledSkeletonAliveCheck", 0};
 inline constexpr Constant<int> IsEnabledIsGardenFarmPropertyUserFarmNullCheck{
@@ -62,7 +62,7 @@ inline constexpr Constant<int64_t> RegisterResidenceTutorialId{"TutorialRegister
 inline constexpr Constant<int64_t> MineGenerateObjeId{"TutorialMineGenerateObjeId", 100003};
 inline constexpr Constant<int64_t> MineGenerateMaterialId{"TutorialMineGenerateMaterialId", 1};
 inline constexpr Constant<int64_t> AnimalFeedObjeId{"TutorialAnimalFeedObjeId", 200002};
-inline constexpr Constant<TutorialCategoryType> initialHeartplotTutorialCategoryType{
+inline constexpr Constant<TutorialCategoryType, int> initialHeartplotTutorialCategoryType{
     "TutorialInitialHeartplotTutorialCategoryType", TutorialCategoryType::System18};
 }  // namespace ConstTutorial
 

@@ -36,7 +36,7 @@ inline constexpr Constant<int> SkillLevelMultiplicationValue{"UserSkillLevelMult
 inline constexpr Constant<int> MaxHeartplotNumOfMale{"UserMaxHeartplotNumOfMale", 2};
 inline constexpr Constant<int> MaxHeartplotNumOfFemale{"UserMaxHeartplotNumOfFemale", 3};
 inline constexpr Constant<int64_t> ContentAddDateFromUnixTime{"UserContentAddDateFromUnixTime", 0};
-inline constexpr Constant<bool> IsNeededToConfirmUnmarried{"UserIsNeededToConfirmUnmarried", false};
+inline constexpr Constant<bool, int> IsNeededToConfirmUnmarried{"UserIsNeededToConfirmUnmarried", false};
 
 int MaxHeartplotNum(GenderType gender);
 // The birthday of a user who has not given one.
