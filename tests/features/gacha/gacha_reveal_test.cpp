@@ -1,5 +1,6 @@
 // The reveal of a draw: which tree grows for the best grade, with its sound, and how the rewards come into view.
 #include "base/format.h"
+#include "features/gacha/gacha_box_panel.h"
 #include "features/gacha/gacha_effects.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/ui_manager.h"
@@ -44,7 +45,12 @@ class GachaRevealFx : public InterfaceTest {
     return shown;
   }
 
-  std::shared_ptr<GachaRewardFx> fx = UIManager::CreateContent<GachaRewardFx>();
+  // With the empty slots' picture that the draw gives it.
+  std::shared_ptr<GachaRewardFx> fx = [] {
+    auto made = UIManager::CreateContent<GachaRewardFx>();
+    made->SetEmptySprite(std::string(GachaBoxPanel::kEmptySprite));
+    return made;
+  }();
 };
 
 TEST_F(GachaRevealFx, ASingleRewardIsLargeForAPieceToWearAndCountedOtherwise) {
