@@ -2,6 +2,8 @@
 
 #include "base/files.h"
 #include "platform/app.h"
+#include "platform/device/settings_store.h"
+#include "prefs/config.h"
 #include "services/core/sound/sound_manager.h"
 #include "tests/services/core/device_test.h"
 #include "tests/support/log_sink.h"
@@ -115,6 +117,43 @@ TEST_F(Sound, AMissingClipIsToldByTheLoadAndThenByThePlayer) {
                                          "Unabled to load requested SFX Asset : Sound/SE\\Garden/Missing",
                                          "ResourceManager Error :: LoadAsset - Invalid Path: ",
                                          "Unabled to load requested BGM Asset : "));
+}
+
+// The music player asks the resources for the clip it compares, and so tells of a missing one as a play would.
+TEST_F(Sound, TheSameClipIsAskedOfTheResources) {
+  std::vector<std::string> told;
+  const ScopedLogSink* logSink = nullptr;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info) told.emplace_back(line);
+    logSink->PassOn(level, line);
+  });
+  logSink = &sink;
+
+  BGMPlayer music;
+  EXPECT_FALSE(music.IsSameClipPlaying(kGardenMusic));
+  music.Play(kGardenMusic);
+  const struct {
+    const char* path;
+    bool isSame;
+  } cases[] = {{kGardenMusic, true}, {"Sound/BGM/TaskBGM", false}, {"Sound/BGM/Missing", false}};
+  for (const auto& test : cases) EXPECT_EQ(music.IsSameClipPlaying(test.path), test.isSame) << test.path;
+  EXPECT_THAT(told, testing::ElementsAre("Fail LoadAsset<T> Path : sound/bgm/missing"));
+}
+
+// The title applies each stored volume as the player's setting: a first start stores the defaults that it applied.
+TEST_F(Sound, AppliedVolumesAreStored) {
+  namespace Config = LocalPrefsUtil::Config;
+  const struct {
+    LocalPrefsUtil::FloatKey key;
+    float volume;
+  } cases[] = {{Config::BgmVolume, 1}, {Config::SeVolume, 0.6f}, {Config::VoiceVolume, 1}};
+  for (const auto& test : cases) ASSERT_FALSE(Device::Settings().HasKey(LocalPrefsUtil::FullKey(test.key.Name())));
+
+  SoundManager::ApplyStoredVolumes();
+  for (const auto& test : cases) {
+    EXPECT_TRUE(Device::Settings().HasKey(LocalPrefsUtil::FullKey(test.key.Name()))) << test.key.Name();
+    EXPECT_EQ(test.key.Get(), test.volume) << test.key.Name();
+  }
 }
 
 template <typename T>

@@ -63,6 +63,11 @@ void BGMPlayer::Play(const std::string& filePath, float volume, float fadeTime) 
   _source.PlayLooped(_clip);
 }
 
+bool BGMPlayer::IsSameClipPlaying(const std::string& filePath) const {
+  const auto clip = LoadClip(filePath);
+  return clip && clip == _clip;
+}
+
 void BGMPlayer::Stop(float fadeTime) {
   _clip.reset();
   _fade.Dispose();
@@ -123,8 +128,9 @@ void SetSeMute(bool isMute) { kSe.SetMute(isMute); }
 void SetVoiceVolume(float volume) { kVoice.SetVolume(volume); }
 void SetVoiceMute(bool isMute) { kVoice.SetMute(isMute); }
 
+// Each stored volume is set again as the player's setting, so a first start stores the defaults it applies.
 void ApplyStoredVolumes() {
-  for (const VolumeSetting& setting : {kBgm, kSe, kVoice}) setting.Apply();
+  for (const VolumeSetting& setting : {kBgm, kSe, kVoice}) setting.SetVolume(setting.volume.Get());
 }
 
 float VolumeToDecibel(float volume) {

@@ -24,7 +24,8 @@ class BGMPlayer {
   void Pause() { _source.SetPaused(true); }
   void UnPause() { _source.SetPaused(false); }
   bool IsPlaying() const { return _source.IsPlaying(); }
-  bool IsSameClipPlaying(const std::string& filePath) const { return _clip && _clip->path == filePath; }
+  // Loads the clip, as a play of it would: a missing one is told.
+  bool IsSameClipPlaying(const std::string& filePath) const;
 
  private:
   AudioSource _source{MixerGroup::Bgm};
