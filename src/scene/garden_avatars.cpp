@@ -55,8 +55,8 @@ Observable<std::shared_ptr<GardenPetProperty>> CreatePetObservable(int64_t petId
                                                                    std::shared_ptr<GardenPlayer> player) {
   auto pet = player->GetGardenPetProperty<GardenPetProperty>();
   if (pet && pet->object() && pet->petId() == petId) co_return pet;
-  const PetMB& row = GetMasterOf<PetMB>().Require(petId);
   player->ReleasePet();
+  const PetMB& row = GetMasterOf<PetMB>().Require(petId);
   pet = WorldObject::Create("pet").Add<GardenPetProperty>();
   pet->Init(row, player);
   player->SetGardenPetProperty(pet);

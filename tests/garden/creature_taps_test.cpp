@@ -88,6 +88,27 @@ TEST_F(CreatureTaps, APetStandsForAPictureWhereItsOutfitSaysAndThenFollowsAgain)
   EXPECT_LT(Distance(pet->object().Position(), avatar()->object().Position()), 2.5f);
 }
 
+// A pet that this build's master data lacks cannot be shown, but the one that it replaces is taken away all the same.
+TEST_F(CreatureTaps, APetThatCannotBeMadeStillTakesTheShownOneAway) {
+  EnterGarden();
+  constexpr int64_t kPuppy = 1;
+  constexpr int64_t kUnknownPet = 987654;
+  std::shared_ptr<GardenPetProperty> pet;
+  GardenAvatars::CreatePetObservable(kPuppy, avatar()).Subscribe([&](auto created) { pet = created; });
+  Advance(1);
+  ASSERT_TRUE(pet);
+  const WorldObject shown = pet->object();
+  pet.reset();
+
+  bool failed = false;
+  GardenAvatars::CreatePetObservable(kUnknownPet, avatar())
+      .Subscribe([](auto) {}, [&](std::exception_ptr) { failed = true; });
+  Advance(0.1f);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(avatar()->GetGardenPetProperty<GardenPetProperty>());
+}
+
 TEST_F(CreatureTaps, AnIdlePetDozesOffUnlessItHasNothingToPlayWhileWaiting) {
   EnterGarden();
   constexpr int64_t kPuppy = 1;
