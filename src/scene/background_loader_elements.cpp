@@ -13,6 +13,7 @@
 #include "scene/garden_layout.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
+#include "services/core/config_data.h"
 #include "ui/framework/overlays.h"
 
 namespace velmora {
@@ -167,7 +168,7 @@ Observable<Unit> BackgroundLoader::CreateElement(UserElementInfo userElement, bo
   const AreaMB* area = AreaOfElement(id);
   const WorldObject base = area ? GetGardenElementBase(*area) : WorldObject();
   if (!base || IsPlaced(id) || (IsHiddenAt(id, userElement.phaseNumber) && !isNext)) co_return {};
-  if (const std::string address = Format("Garden/Object/ElementAnimation/{0}", id);
+  if (const std::string address = ConfigData::Instance().gardenElementPath + "/" + std::to_string(id);
       !Pictures::Locate(address, ".json")) {
     LogWarning(Format("Not found element. address: {0}", address));
     co_return {};

@@ -3,6 +3,7 @@
 #include "master/constants/garden.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "platform/graphics/pictures.h"
 #include "platform/world/draw_list.h"
 #include "platform/world/world.h"
 #include "records/endpoints/obje.h"
@@ -11,6 +12,7 @@
 #include "scene/field_object.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
+#include "services/core/config_data.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {
@@ -84,6 +86,17 @@ TEST_F(Builder, TheNextAreaIsSeenOneTaskAhead) {
               testing::ElementsAre(GetMasterOf<AreaMB>().Get(1002)));
   EXPECT_THAT(GardenManager::GetNextAreaList(gardenId, 10010003), testing::IsEmpty());
   EXPECT_THAT(BackgroundLoader::GetNextElementIdList(gardenId), testing::Contains(100201));
+}
+
+// The elements are the templates under the configured element path, one for each element id.
+TEST_F(Builder, TheElementsAreTheTemplatesOfTheConfiguredPath) {
+  EnterGarden();
+  const std::string& path = ConfigData::Instance().gardenElementPath;
+  ASSERT_THAT(GardenAnimalManager::gardenElementPropertyList(), testing::Not(testing::IsEmpty()));
+  for (const auto& element : GardenAnimalManager::gardenElementPropertyList()) {
+    const std::string address = path + "/" + std::to_string(element->userElement.elementId);
+    EXPECT_TRUE(Pictures::Locate(address, ".json")) << address;
+  }
 }
 
 // The element step makes an area's elements together, area after area, however the user data orders them.
