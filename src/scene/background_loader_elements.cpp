@@ -117,11 +117,13 @@ Ids BackgroundLoader::GetNextElementIdList(int64_t userGardenId) {
   Ids ids;
   Ids targetIds;
   for (const UserTaskInfo& userTask : UserData().userTaskList) {
-    const TaskMB* task = GetMasterOf<TaskMB>().Get(userTask.taskId);
-    if (!task || TaskUtil::IsCompleted(userTask)) continue;
-    targetIds.insert(targetIds.end(), task->targetElementIdList.begin(), task->targetElementIdList.end());
+    if (TaskUtil::IsCompleted(userTask)) continue;
+    // The areas that a task opens go by its id; only its own targets need its row.
+    if (const TaskMB* task = GetMasterOf<TaskMB>().Get(userTask.taskId)) {
+      targetIds.insert(targetIds.end(), task->targetElementIdList.begin(), task->targetElementIdList.end());
+    }
     if (userTask.userGardenId != userGardenId) continue;
-    for (const AreaMB* area : GardenManager::GetNextAreaList(userGardenId, task->id)) {
+    for (const AreaMB* area : GardenManager::GetNextAreaList(userGardenId, userTask.taskId)) {
       std::ranges::copy_if(area->elementIdList, std::back_inserter(ids),
                            [](int64_t id) { return !IsHiddenAt(id, kFirstPhase); });
     }

@@ -88,6 +88,17 @@ TEST_F(Builder, TheNextAreaIsSeenOneTaskAhead) {
   EXPECT_THAT(BackgroundLoader::GetNextElementIdList(gardenId), testing::Contains(100201));
 }
 
+// A task in progress opens the next area by its id, even once its own row has left the task table.
+TEST_F(Builder, ATaskInProgressWithoutItsRowStillOpensTheNextArea) {
+  const int64_t gardenId = ApplicationContext::userGardenId();
+  constexpr int64_t kRetiredTaskId = 77;
+  MasterRecord::SetMasterOf<TaskMB>({{.id = 78, .targetAreaId = 1002, .idListToOpen = {kRetiredTaskId}}});
+  ApplicationContext::UserData().userTaskList = {{.userGardenId = gardenId, .taskId = kRetiredTaskId}};
+  EXPECT_THAT(GardenManager::GetNextAreaList(gardenId, kRetiredTaskId),
+              testing::ElementsAre(GetMasterOf<AreaMB>().Get(1002)));
+  EXPECT_THAT(BackgroundLoader::GetNextElementIdList(gardenId), testing::Contains(100201));
+}
+
 // The elements are the templates under the configured element path, one for each element id.
 TEST_F(Builder, TheElementsAreTheTemplatesOfTheConfiguredPath) {
   EnterGarden();
