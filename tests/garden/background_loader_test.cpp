@@ -2,7 +2,9 @@
 #include "base/lists.h"
 #include "master/constants/garden.h"
 #include "master/master_record.h"
+#include "master/tables/event.h"
 #include "master/tables/task.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/pictures.h"
 #include "platform/world/draw_list.h"
 #include "platform/world/world.h"
@@ -54,6 +56,29 @@ TEST_F(Builder, AReloadAddsWhatTasksOpenedAndKeepsTheRest) {
     EXPECT_TRUE(elementIds.insert(placed->userElement.elementId).second);
   }
   EXPECT_TRUE(elementIds.contains(100201));
+}
+
+// A spot of a kind that has no behaviour of its own still stands, as a lockable object of its row.
+TEST_F(Builder, ALockableRowOfAnUnknownKindStandsWithoutBehaviour) {
+  CompleteTask(10010004);
+  EnterGarden();
+  std::vector<LockableFieldObjectMB> rows(GetMasterOf<LockableFieldObjectMB>().begin(),
+                                          GetMasterOf<LockableFieldObjectMB>().end());
+  const auto itemBox = std::ranges::find(rows, "GardenItemBoxProperty", &LockableFieldObjectMB::targetName);
+  ASSERT_NE(itemBox, rows.end());
+  LockableFieldObjectMB well = *itemBox;
+  well.id = 990001;
+  well.targetName = "GardenWellProperty";
+  rows.push_back(well);
+  MasterRecord::SetMasterOf<LockableFieldObjectMB>(rows);
+  const std::string address = ConfigData::Instance().lockableFieldObjectPath + "/" + well.targetName;
+  Pictures::Register(address, Bitmap(64, 64));
+
+  Run(loader()->CreateLockableFieldObjectObservable());
+  const WorldObject spot = Object(well.targetName);
+  Pictures::Unregister(address);
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot.Get<LockableFieldObjectByValue>()->GetLockableFieldObjectId(), well.id);
 }
 
 // A lockable step that places nothing leaves the badges as they are; one that places a spot lights them all anew.
