@@ -13,6 +13,7 @@
 #include "scene/garden_layout.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
+#include "services/core/config_data.h"
 #include "ui/framework/overlays.h"
 
 namespace velmora {
@@ -116,11 +117,13 @@ Ids BackgroundLoader::GetNextElementIdList(int64_t userGardenId) {
   Ids ids;
   Ids targetIds;
   for (const UserTaskInfo& userTask : UserData().userTaskList) {
-    const TaskMB* task = GetMasterOf<TaskMB>().Get(userTask.taskId);
-    if (!task || TaskUtil::IsCompleted(userTask)) continue;
-    targetIds.insert(targetIds.end(), task->targetElementIdList.begin(), task->targetElementIdList.end());
+    if (TaskUtil::IsCompleted(userTask)) continue;
+    // The areas that a task opens go by its id; only its own targets need its row.
+    if (const TaskMB* task = GetMasterOf<TaskMB>().Get(userTask.taskId)) {
+      targetIds.insert(targetIds.end(), task->targetElementIdList.begin(), task->targetElementIdList.end());
+    }
     if (userTask.userGardenId != userGardenId) continue;
-    for (const AreaMB* area : GardenManager::GetNextAreaList(userGardenId, task->id)) {
+    for (const AreaMB* area : GardenManager::GetNextAreaList(userGardenId, userTask.taskId)) {
       std::ranges::copy_if(area->elementIdList, std::back_inserter(ids),
                            [](int64_t id) { return !IsHiddenAt(id, kFirstPhase); });
     }
@@ -167,7 +170,7 @@ Observable<Unit> BackgroundLoader::CreateElement(UserElementInfo userElement, bo
   const AreaMB* area = AreaOfElement(id);
   const WorldObject base = area ? GetGardenElementBase(*area) : WorldObject();
   if (!base || IsPlaced(id) || (IsHiddenAt(id, userElement.phaseNumber) && !isNext)) co_return {};
-  if (const std::string address = Format("Garden/Object/ElementAnimation/{0}", id);
+  if (const std::string address = ConfigData::Instance().gardenElementPath + "/" + std::to_string(id);
       !Pictures::Locate(address, ".json")) {
     LogWarning(Format("Not found element. address: {0}", address));
     co_return {};

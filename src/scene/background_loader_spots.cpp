@@ -127,12 +127,14 @@ void BackgroundLoader::CreateLockableFieldObject(const LockableFieldObjectMB& ro
   const std::string address = ConfigData::Instance().lockableFieldObjectPath + "/" + row.targetName;
   const bool isBird = Pictures::Locate(address, ".json").has_value();
   const SpotKind* kind = FindBy(kSpotKinds, &SpotKind::targetName, row.targetName);
-  if (!kind || !(isBird || Pictures::Exists(address))) return;
+  if (!isBird && !Pictures::Exists(address)) return;
 
   const WorldObject spot =
       GetLockableFieldObjectBase().CreateChild(row.targetName, GardenLayout::Instance().PlaceOfSpot(row.targetName));
   isBird ? ShowWaitingBird(spot, address) : ShowStand(spot, address);
-  kind->bringToLife(spot.Add<LockableFieldObjectByValue>(row.id, CreateBadge(spot)));
+  const Lockable lockable = spot.Add<LockableFieldObjectByValue>(row.id, CreateBadge(spot));
+  // A kind of spot without behaviour of its own stands as it is.
+  if (kind) kind->bringToLife(lockable);
 }
 
 }  // namespace velmora

@@ -2,7 +2,10 @@
 #include "base/lists.h"
 #include "master/constants/garden.h"
 #include "master/master_record.h"
+#include "master/tables/event.h"
 #include "master/tables/task.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/pictures.h"
 #include "platform/world/draw_list.h"
 #include "platform/world/world.h"
 #include "records/endpoints/obje.h"
@@ -11,6 +14,7 @@
 #include "scene/field_object.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
+#include "services/core/config_data.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {
@@ -54,6 +58,29 @@ TEST_F(Builder, AReloadAddsWhatTasksOpenedAndKeepsTheRest) {
   EXPECT_TRUE(elementIds.contains(100201));
 }
 
+// A spot of a kind that has no behaviour of its own still stands, as a lockable object of its row.
+TEST_F(Builder, ALockableRowOfAnUnknownKindStandsWithoutBehaviour) {
+  CompleteTask(10010004);
+  EnterGarden();
+  std::vector<LockableFieldObjectMB> rows(GetMasterOf<LockableFieldObjectMB>().begin(),
+                                          GetMasterOf<LockableFieldObjectMB>().end());
+  const auto itemBox = std::ranges::find(rows, "GardenItemBoxProperty", &LockableFieldObjectMB::targetName);
+  ASSERT_NE(itemBox, rows.end());
+  LockableFieldObjectMB well = *itemBox;
+  well.id = 990001;
+  well.targetName = "GardenWellProperty";
+  rows.push_back(well);
+  MasterRecord::SetMasterOf<LockableFieldObjectMB>(rows);
+  const std::string address = ConfigData::Instance().lockableFieldObjectPath + "/" + well.targetName;
+  Pictures::Register(address, Bitmap(64, 64));
+
+  Run(loader()->CreateLockableFieldObjectObservable());
+  const WorldObject spot = Object(well.targetName);
+  Pictures::Unregister(address);
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot.Get<LockableFieldObjectByValue>()->GetLockableFieldObjectId(), well.id);
+}
+
 // A lockable step that places nothing leaves the badges as they are; one that places a spot lights them all anew.
 TEST_F(Builder, OnlyALockableStepThatPlacesASpotRefreshesTheSpotsBadges) {
   CompleteTask(10010004);
@@ -84,6 +111,28 @@ TEST_F(Builder, TheNextAreaIsSeenOneTaskAhead) {
               testing::ElementsAre(GetMasterOf<AreaMB>().Get(1002)));
   EXPECT_THAT(GardenManager::GetNextAreaList(gardenId, 10010003), testing::IsEmpty());
   EXPECT_THAT(BackgroundLoader::GetNextElementIdList(gardenId), testing::Contains(100201));
+}
+
+// A task in progress opens the next area by its id, even once its own row has left the task table.
+TEST_F(Builder, ATaskInProgressWithoutItsRowStillOpensTheNextArea) {
+  const int64_t gardenId = ApplicationContext::userGardenId();
+  constexpr int64_t kRetiredTaskId = 77;
+  MasterRecord::SetMasterOf<TaskMB>({{.id = 78, .targetAreaId = 1002, .idListToOpen = {kRetiredTaskId}}});
+  ApplicationContext::UserData().userTaskList = {{.userGardenId = gardenId, .taskId = kRetiredTaskId}};
+  EXPECT_THAT(GardenManager::GetNextAreaList(gardenId, kRetiredTaskId),
+              testing::ElementsAre(GetMasterOf<AreaMB>().Get(1002)));
+  EXPECT_THAT(BackgroundLoader::GetNextElementIdList(gardenId), testing::Contains(100201));
+}
+
+// The elements are the templates under the configured element path, one for each element id.
+TEST_F(Builder, TheElementsAreTheTemplatesOfTheConfiguredPath) {
+  EnterGarden();
+  const std::string& path = ConfigData::Instance().gardenElementPath;
+  ASSERT_THAT(GardenAnimalManager::gardenElementPropertyList(), testing::Not(testing::IsEmpty()));
+  for (const auto& element : GardenAnimalManager::gardenElementPropertyList()) {
+    const std::string address = path + "/" + std::to_string(element->userElement.elementId);
+    EXPECT_TRUE(Pictures::Locate(address, ".json")) << address;
+  }
 }
 
 // The element step makes an area's elements together, area after area, however the user data orders them.

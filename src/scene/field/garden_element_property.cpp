@@ -12,6 +12,7 @@
 #include "scene/field/garden_animal_property.h"
 #include "scene/garden_scenery.h"
 #include "server/context/application_context.h"
+#include "services/core/config_data.h"
 #include "services/core/vibration/vibration.h"
 
 namespace velmora {
@@ -32,7 +33,8 @@ std::string ImageAddress(int64_t elementId, int phaseNumber) {
 
 Observable<Unit> GardenElementProperty::SetAnimationObservable(int trackNo, int phaseNumber, bool isLoop) {
   if (!_animation) {
-    const auto data = SkeletonData::Load(Format("Garden/Object/ElementAnimation/{0}", userElement.elementId));
+    const auto data =
+        SkeletonData::Load(ConfigData::Instance().gardenElementPath + "/" + std::to_string(userElement.elementId));
     if (data) _animation = object().CreateChild("animation").Add<SkeletonAnimation>(data);
     // A new skeleton wears its default skin.
     ChangeDecoration(std::exchange(_decorationId, 0), false);
