@@ -49,6 +49,8 @@ TEST_F(SceneChangeViews, TheOldViewsCloseWhileTheNextScenesTemplatesAreStillComp
   SceneLoader::PreloadScene(SceneType::Garden);
   Canvas::WhenPrecompiled(templates).Subscribe([&](Unit) { isCompiled = true; });
   SceneLoader::ChangeScene(SceneType::Garden);
+  // The views close as the change is asked for; the scene left is deactivated on the next frame.
+  EXPECT_THAT(steps, testing::ElementsAre("DestroyAll"));
   // The frame after the asking.
   Advance(1.0 / 60);
   ASSERT_FALSE(isCompiled) << "the templates compiled too soon for this test to tell";
