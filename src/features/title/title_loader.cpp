@@ -215,7 +215,7 @@ class TitleScript : public UIScript {
 }  // namespace
 
 Observable<Unit> TitleLoader::Activate(SceneParameters) {
-  UIManager::WindowParent().DestroyChildren();
+  UIManager::WindowParent().DestroyChildrenLastFirst();
   UIManager::DestroyLoadingProgressBar();
   // Back at the title, as at the start, no notice waits: those of the garden that was left were worded in its language
   // and for its user data, and their records bring them back once the next garden is built.

@@ -109,6 +109,13 @@ void SceneObject::DestroyChildren() const {
   for (const std::shared_ptr<Node>& child : node->Children()) child->Destroy();
 }
 
+void SceneObject::DestroyChildrenLastFirst() const {
+  Node* node = Live(*this);
+  if (!node) return;
+  const std::vector<std::shared_ptr<Node>> children = node->Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();
+}
+
 Lifetime& SceneObject::lifetime() const {
   if (Node* node = this->node()) return node->lifetime;
   static Lifetime ended;

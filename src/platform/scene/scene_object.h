@@ -52,6 +52,8 @@ class SceneObject {
   // and their streams, tweens and timers are dropped without completing.
   void Destroy() const;
   void DestroyChildren() const;
+  // As DestroyChildren, from the last child to the first: their components get OnDestroy in that order.
+  void DestroyChildrenLastFirst() const;
 
   // Ends with the object; already ended on a destroyed one.
   Lifetime& lifetime() const;

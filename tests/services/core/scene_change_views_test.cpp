@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "base/hold.h"
+#include "features/title/title_loader.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "services/core/core_hooks.h"
 #include "services/core/scenes/scene_loader.h"
 #include "tests/driver/ui_test.h"
+#include "ui/framework/layers.h"
 
 namespace velmora {
 namespace {
@@ -47,6 +49,8 @@ TEST_F(SceneChangeViews, TheOldViewsCloseWhileTheNextScenesTemplatesAreStillComp
   SceneLoader::PreloadScene(SceneType::Garden);
   Canvas::WhenPrecompiled(templates).Subscribe([&](Unit) { isCompiled = true; });
   SceneLoader::ChangeScene(SceneType::Garden);
+  // The views close as the change is asked for; the scene left is deactivated on the next frame.
+  EXPECT_THAT(steps, testing::ElementsAre("DestroyAll"));
   // The frame after the asking.
   Advance(1.0 / 60);
   ASSERT_FALSE(isCompiled) << "the templates compiled too soon for this test to tell";
@@ -56,6 +60,29 @@ TEST_F(SceneChangeViews, TheOldViewsCloseWhileTheNextScenesTemplatesAreStillComp
   Advance(0.1);
   EXPECT_THAT(steps, testing::ElementsAre("DestroyAll", "Deactivate", "Activate"));
   EXPECT_EQ(SceneLoader::loadedSceneType(), SceneType::Garden);
+}
+
+// Tells the order in which the windows of the window layer are closed.
+class ClosingWindow : public WidgetScript {
+ public:
+  void OnDestroy() override { closed->push_back(name); }
+
+  std::vector<std::string>* closed = nullptr;
+  std::string name;
+};
+
+TEST_F(SceneChangeViews, TheTitleClosesTheWindowsLeftOverTheLastOneFirst) {
+  std::vector<std::string> closed;
+  for (const char* name : {"first", "second", "third"}) {
+    const auto window = Widget::Instantiate("tap_blocker", UIManager::WindowParent()).Add<ClosingWindow>();
+    window->closed = &closed;
+    window->name = name;
+  }
+  bool isActivated = false;
+  TitleLoader().Activate({}).Subscribe([&](Unit) { isActivated = true; });
+  EXPECT_TRUE(isActivated);
+  Advance(0.1);
+  EXPECT_THAT(closed, testing::ElementsAre("third", "second", "first"));
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ const ForgetWithProcess kForget([] {
 void LogStep(std::string_view step, SceneType type) { Log(Format("ChangeScene {0}: {1}", step, NameOf(type))); }
 
 Observable<Unit> Change(SceneType type, bool isAdditive) {
+  // The views of the scene that is left close as the change is asked for, before a frame can show or tap them again.
+  if (!isAdditive) CoreHooks().destroyAllViews();
   // Whoever asked is still in the middle of its own step.
   co_await NextFrame();
   // Back at the title, what the scene left had started ends with its views: a call that it made is not sent or not
@@ -58,7 +60,6 @@ Observable<Unit> Change(SceneType type, bool isAdditive) {
     APIConnection::AbandonCallsMadeSoFar();
     ProcessState::ForgetSignIn();
   }
-  if (!isAdditive) CoreHooks().destroyAllViews();
   if (controller && !isAdditive) co_await controller->Deactivate();
   const SceneParameters parameters = controller ? std::exchange(controller->param, {}) : SceneParameters();
 
