@@ -1,4 +1,5 @@
 #include "avatar/garden_player.h"
+#include "base/lifetime.h"
 #include "base/lists.h"
 #include "base/scheduler.h"
 #include "platform/app.h"
@@ -220,8 +221,9 @@ TEST_F(Gestures, ALongTapGoesToAListenerWhoComesWhileTheFingerIsHeld) {
   Finger(TouchPhase::Began);
   Advance(0.5);
   int longTaps = 0;
-  const Subscription listening =
-      InputSource::On(InputSourceType::LongTap).Subscribe([&](const TouchInfo&) { ++longTaps; });
+  // The gestures outlive the test: the listener goes with it.
+  Lifetime listening;
+  listening.Add(InputSource::On(InputSourceType::LongTap).Subscribe([&](const TouchInfo&) { ++longTaps; }));
   Advance(0.2);
   Finger(TouchPhase::Ended);
   Advance(0.2);
