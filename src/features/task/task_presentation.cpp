@@ -273,7 +273,8 @@ Observable<Unit> TaskCompleteAnimationObservable(UserTaskInfo userTask, Hold tap
   Hold panelsBack(GardenManager::ShowOnPanels);
   const TaskAnimationMB* animation = GetMasterOf<TaskAnimationMB>().Find(&TaskAnimationMB::taskId, userTask.taskId);
   if (animation) {
-    co_await std::make_shared<Presentation>(userTask, *animation, std::exchange(tapBlocker, {}), std::move(panelsBack))
+    co_await std::make_shared<Presentation>(userTask, *animation, std::exchange(tapBlocker, {}),
+                                            std::exchange(panelsBack, {}))
         ->Play();
   }
   panelsBack.Release();
