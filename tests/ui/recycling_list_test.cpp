@@ -116,6 +116,24 @@ TEST_F(RecyclingListTest, ScrollsOnlyAsFarAsItTakesToShowAnEntry) {
   EXPECT_FALSE(Sees("=x21"));
 }
 
+// The flag names the scroll bar's far value: the top of a vertical list, the right end of a horizontal one.
+TEST_F(RecyclingListTest, AnEdgeIsTheScrollBarsValueOnEitherAxis) {
+  ShowRows(50);
+  sample->strip.Show(50, [](IconItem& icon, int index) { icon.SetNum(index); });
+  Advance(0.5);
+  const struct {
+    const char* name;
+    InfiniteScroll& list;
+    float progressAtFarValue;
+  } lists[] = {{"rows", *sample->rows, 0}, {"strip", *sample->strip, 1}};
+  for (const auto& [name, list, progressAtFarValue] : lists) {
+    list.ChangeScrollPositionEdge(true);
+    EXPECT_FLOAT_EQ(list.GetNormalizedPosition(), progressAtFarValue) << name;
+    list.ChangeScrollPositionEdge(false);
+    EXPECT_FLOAT_EQ(list.GetNormalizedPosition(), 1 - progressAtFarValue) << name;
+  }
+}
+
 // Scrolled forward to an entry past the viewport's far edge, the list goes as far as the entry's line with its padding
 // and the last margin reach, as it would to show the entry mirrored from the end.
 TEST_F(RecyclingListTest, AnEntryPastTheFarEdgeEndsItsLineAndTheLastMarginThere) {

@@ -192,7 +192,10 @@ Observable<float> InfiniteScroll::OnChangedPositionObservable() const {
 void InfiniteScroll::FocusSpecifiedPosition(float value, FocusOptions options) { Focus(value * Range(), options); }
 
 void InfiniteScroll::ChangeScrollPositionEdge(bool isFirstContentsPosition, bool enableAnimation) {
-  Focus(0, {.isReverse = !isFirstContentsPosition, .enableAnimation = enableAnimation, .delayTime = 0});
+  // The flag names the scroll bar's far value, which is the top of a vertical list and the right end, the last line,
+  // of a horizontal one.
+  const bool toEnd = _layout.isHorizontal == isFirstContentsPosition;
+  Focus(0, {.isReverse = toEnd, .enableAnimation = enableAnimation, .delayTime = 0});
 }
 
 void InfiniteScroll::FocusIndex(int index, FocusOptions options) {
