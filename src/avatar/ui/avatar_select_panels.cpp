@@ -127,7 +127,7 @@ void AvatarPartsSelectPanel::RefreshScroll(AvatarSelectType selectType) {
                            _infiniteScroll->UpdateCurrentDisplayItems();
                          });
                        });
-  if (!values.empty()) _infiniteScroll->ChangeScrollPositionEdge(true);
+  if (!values.empty()) _infiniteScroll->ChangeScrollPositionEdge(false);
 }
 
 bool AvatarPartsSelectPanel::IsSelected(int64_t value) const {
@@ -183,7 +183,7 @@ void AvatarPetSelectPanel::RefreshScroll(AvatarPetSelectType selectType) {
       _infiniteScroll->UpdateCurrentDisplayItems();
     });
   });
-  if (count > 0) _infiniteScroll->ChangeScrollPositionEdge(true);
+  if (count > 0) _infiniteScroll->ChangeScrollPositionEdge(false);
 }
 
 void AvatarPetScrollItem::SetOnGrayOutButtonClickAction(std::function<void()> callbackAction) {

@@ -71,7 +71,7 @@ class FashionContestRewardScrollItem : public ScrollItem {
       icon.SetIcon(item, false);
       icon.SetNum(item.num);
     });
-    if (!itemList.empty()) infiniteScroll->ChangeScrollPositionEdge(true);
+    if (!itemList.empty()) infiniteScroll->ChangeScrollPositionEdge(false);
   }
 
  private:

@@ -95,7 +95,8 @@ void GachaBoxPanel::ShowFirstBox() {
   const GachaBoxInfo first = _targetGachaBoxList.front();
   if (_currentAvatarGachaBoxId != first.id) SetGachaBox(first, _tab);
   if (!_pickupItemList.empty()) _pickUpItemInfiniteScroll->ChangeScrollPositionEdge(false, true);
-  _bannerInfiniteScroll->ChangeScrollPositionEdge(true, true);
+  // The banners run across the window: their first, the box just shown, is at the scroll bar's near end.
+  _bannerInfiniteScroll->ChangeScrollPositionEdge(false, true);
 }
 
 void GachaBoxPanel::RememberPickUpPosition() {
@@ -112,7 +113,7 @@ void GachaBoxPanel::ListBanners(int tab) {
   _latestListedTab = tab;
   _bannerInfiniteScroll.Show(_targetGachaBoxList,
                              [this](GachaBannerScrollItem& cell, const GachaBoxInfo& box) { FillBanner(cell, box); });
-  if (isReset && !_targetGachaBoxList.empty()) _bannerInfiniteScroll->ChangeScrollPositionEdge(true, false);
+  if (isReset && !_targetGachaBoxList.empty()) _bannerInfiniteScroll->ChangeScrollPositionEdge(false, false);
 }
 
 void GachaBoxPanel::FillBanner(GachaBannerScrollItem& cell, const GachaBoxInfo& box) {

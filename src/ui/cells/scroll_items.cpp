@@ -13,7 +13,7 @@ void ToggleScrollItem::SetIsOn(bool isOn) {
 
 void FertilizerMySetScrollItem::SetItemList(std::vector<ItemMI> itemList) {
   _itemList.Show(std::move(itemList), [](IconItem& icon, const ItemMI& item) { icon.SetItem(item); });
-  _itemList->ChangeScrollPositionEdge(true);
+  _itemList->ChangeScrollPositionEdge(false);
 }
 
 void BigScrollItem::SetHeaderIcon(AvatarEquipmentType type) {

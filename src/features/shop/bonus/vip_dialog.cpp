@@ -45,7 +45,7 @@ class VipScrollItem : public ScrollItem {
       icon.SetIcon(item);
       icon.SetNum(item.num);
     });
-    _itemList->ChangeScrollPositionEdge(true);
+    _itemList->ChangeScrollPositionEdge(false);
   }
 
   void SetLimitTimesText(int64_t limitTimes) { _limitTimesText.SetText(Text("[TIMES]", limitTimes)); }

@@ -6,7 +6,7 @@ namespace velmora {
 
 void PropertySetScrollItem::CreateSetItem(std::vector<ItemMI> itemList) {
   _itemList.Show(std::move(itemList), [](SmallIconItem& icon, const ItemMI& item) { icon.SetItem(item); });
-  _itemList->ChangeScrollPositionEdge(true);
+  _itemList->ChangeScrollPositionEdge(false);
 }
 
 void PropertySetScrollItem::SetPanelEmptyState(bool isEmpty) {
