@@ -1,5 +1,4 @@
 #include "features/title/title_loader.h"
-
 #include "base/files.h"
 #include "base/log.h"
 #include "features/account/age_verification_util.h"
@@ -20,6 +19,7 @@
 #include "server/api/server_config.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
+#include "server/context/edition.h"
 #include "server/context/locale/language_util.h"
 #include "server/context/locale/localed_text_resource.h"
 #include "server/context/velmora_logger.h"
@@ -124,7 +124,10 @@ class TitleScript : public UIScript {
     const UserDataInfo& data = ApplicationContext::UserData();
     if (Device::IsDevelopmentBuild()) UIManager::UpdateDebugUI();
     Mark("[1]APIConnection.GetUserInfo");
-    if (data.user.value().dateSwitchReferenceMinute > 0) VelmoraLogger::SetLogOutBitToDebug();
+    // A shift that a developer set marks a device whose every log line is wanted.
+    if (ForeignVersionUtil::IsDateSwitchReferenceSetByDeveloper(data.user.value().dateSwitchReferenceMinute)) {
+      VelmoraLogger::SetLogOutBitToDebug();
+    }
     Mark("[2]APIConnection.GetUserInfo");
     if (LocalPrefsUtil::System::AccountBanned.Get()) LocalPrefsUtil::System::AccountBanned.Set(false);
     Mark("[3]APIConnection.GetUserInfo");

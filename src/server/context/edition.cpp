@@ -21,6 +21,11 @@ int32_t GetDateSwitchReferenceMinute() {
   return static_cast<int32_t>(behindServer.Ticks() / TimeSpan::FromMinutes(1).Ticks());
 }
 
+bool IsDateSwitchReferenceSetByDeveloper(int32_t dateSwitchReferenceMinute) {
+  if (dateSwitchReferenceMinute <= 0) return false;
+  return AgeVerificationUtil::IsJapaneseVersion() || dateSwitchReferenceMinute != GetDateSwitchReferenceMinute();
+}
+
 DateTime GetLocalRefreshTime() { return ConvertDateToLocalIfNeeded(DateTimeExtends::GetStartOfNextDay(QenEnv::Now())); }
 
 std::string GetTermTextWithEndTime(DateTime startDate, DateTime endDate) {

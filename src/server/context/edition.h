@@ -22,6 +22,8 @@ DateTime GetLocalRefreshTime();
 // The minutes by which the device's calendar day starts later than the server's: what abroad makes the calendar count
 // the days as the player lives them (Ontario in winter is 840).
 int32_t GetDateSwitchReferenceMinute();
+// Whether a user's registered shift is a developer's: abroad, sign-up registers the device's own shift.
+bool IsDateSwitchReferenceSetByDeveloper(int32_t dateSwitchReferenceMinute);
 // To the day in the Japanese edition, to the minute abroad.
 std::string GetTermText(DateTime startDate, DateTime endDate);
 // A term whose end is told to the minute in every edition; the start only outside the Japanese one.

@@ -75,6 +75,23 @@ TEST_F(CalendarEvents, AbroadTheNextGameDayIsReadInTheDevicesZone) {
   EXPECT_EQ(ForeignVersionUtil::GetLocalRefreshTime(), DateTime(2024, 5, 11, 4, 0));
 }
 
+// Abroad, sign-up registers the device's own shift, which marks no developer's device for every log line.
+TEST_F(CalendarEvents, OnlyAShiftOtherThanTheDevicesOwnAbroadIsADevelopersMark) {
+  Device::Traits().timeZone = "Etc/GMT-1";  // eight hours behind the server: a shift of 480
+  ASSERT_EQ(ForeignVersionUtil::GetDateSwitchReferenceMinute(), 480);
+  struct Case {
+    AppEdition edition;
+    int32_t minute;
+    bool isDevelopers;
+  };
+  for (const Case c : {Case{AppEdition::Foreign, 480, false}, Case{AppEdition::Foreign, 600, true},
+                       Case{AppEdition::Foreign, 0, false}, Case{AppEdition::Foreign, -60, false},
+                       Case{AppEdition::Japanese, 480, true}, Case{AppEdition::Japanese, 0, false}}) {
+    Device::Traits().edition = c.edition;
+    EXPECT_EQ(ForeignVersionUtil::IsDateSwitchReferenceSetByDeveloper(c.minute), c.isDevelopers) << c.minute;
+  }
+}
+
 TEST_F(CalendarEvents, TheCountdownCountsWholeDaysAndOneMoreWhileTheEventIsAhead) {
   const DateTime eventDay(2024, 5, 11);
   struct Case {
