@@ -1,5 +1,6 @@
 #include "platform/device/journal.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/pictures.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "rules/item.h"
@@ -109,6 +110,37 @@ TEST_F(CommonDialogs, FitTheirTextsInFourLanguagesAndLeaveNoScriptBehind) {
   });
   Advance(0.5);
   EXPECT_EQ(Component::LiveCount(), scriptCount);
+}
+
+// A picture under four by six world units (120 picture units each) is shown at its own size; any other one is
+// fitted into the picture's frame, 840 by 400, with its aspect kept.
+TEST_F(CommonDialogs, ThePictureDialogKeepsSmallPicturesAtTheirSizeAndFitsTheOthersIntoItsFrame) {
+  struct Case {
+    int width;
+    int height;
+    float shownWidth;
+    float shownHeight;
+  };
+  const Case cases[] = {
+      {360, 600, 360, 600},  // three by five units
+      {300, 700, 300, 700},  // under six units high, though taller than the frame
+      {480, 300, 840, 400},  // four units wide
+      {840, 400, 840, 400}, {900, 300, 840, 400},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(Format("{0}x{1}", test.width, test.height));
+    const std::string address = Format("Test/picture_{0}x{1}", test.width, test.height);
+    Pictures::Register(address, Bitmap(test.width, test.height));
+    CommonSpriteDialogFactory::Create({.centerImagePath = address}).Subscribe();
+    Advance(0.4);
+    const auto rect = Look("centerImage").at(0).rect;
+    EXPECT_FLOAT_EQ(rect.width, test.shownWidth);
+    EXPECT_FLOAT_EQ(rect.height, test.shownHeight);
+    EXPECT_FALSE(Sees("leftImage"));
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+    Pictures::Unregister(address);
+  }
 }
 
 TEST_F(CommonDialogs, TheInputDialogsFrameIsTallerWithAReward) {

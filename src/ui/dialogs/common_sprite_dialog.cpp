@@ -1,5 +1,7 @@
 #include "ui/dialogs/common_sprite_dialog.h"
 
+#include "platform/graphics/pictures.h"
+#include "platform/world/world_object.h"
 #include "server/context/locale/addressable_asset_util.h"
 #include "ui/dialogs/common_dialog_base.h"
 #include "ui/framework/stackable_dialog_manager.h"
@@ -9,8 +11,18 @@ namespace {
 
 constexpr auto kLuskenCollaborationOpenedKey = "CommonSpriteDialogUIScript_LuskenCollaborationOpened";
 
+// A picture under four by six world units keeps its own size; any other one is fitted into the image's frame, its
+// aspect kept.
+bool KeepsOwnSize(const std::string& address) {
+  const Vec2 size = Pictures::SizeOf(address);
+  return size.x < 4 * kPictureUnitsPerWorldUnit && size.y < 6 * kPictureUnitsPerWorldUnit;
+}
+
 void AttachImage(const Image& image, const std::string& path) {
-  if (!path.empty()) image.SetPicture(AddressableAssetUtil::GetSpriteAddress(path));
+  if (path.empty()) return;
+  const std::string address = AddressableAssetUtil::GetSpriteAddress(path);
+  image.Set("keepsOwnSize", KeepsOwnSize(address));
+  image.SetPicture(address);
 }
 
 class CommonSpriteDialogUIScript : public CommonDialogUIScriptBase<CommonSpriteDialogRequest> {

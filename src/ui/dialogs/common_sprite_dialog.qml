@@ -3,13 +3,16 @@ import QtQuick.Layouts
 import Velmora
 
 CommonDialogFrame {
-    // At its own size, unless that is more than there is room for.
+    // A small picture at its own size; a larger one fitted into a frame of 840 by 400, or its share of the row.
     component Slot: Picture {
+        property bool keepsOwnSize: true
+
         visible: address !== ""
         Layout.alignment: Qt.AlignCenter
-        Layout.fillWidth: true
-        Layout.maximumWidth: implicitWidth
-        Layout.preferredHeight: Math.min(600, implicitHeight * Math.min(1, 850 / Math.max(implicitWidth, 1)))
+        Layout.fillWidth: !keepsOwnSize
+        Layout.preferredWidth: keepsOwnSize ? implicitWidth : 840
+        Layout.maximumWidth: keepsOwnSize ? implicitWidth : 840
+        Layout.preferredHeight: keepsOwnSize ? implicitHeight : 400
     }
 
     RowLayout {
