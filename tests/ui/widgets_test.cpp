@@ -269,6 +269,7 @@ TEST_F(Widgets, TheNewItemPanelStaysUntilOkAlsoWithoutAnIcon) {
   Shot("new_item");
   Tap("okButton");
   const auto missingPet = Record(EffectUtil::PlayGetNewPetEffectObservable(999));
+  EXPECT_FALSE(Sees("descriptionPanel"));
   Tap("okButton");
   EXPECT_EQ(crop->size() + missingPet->size(), 2);
   EXPECT_FALSE(Sees("okButton"));
@@ -294,6 +295,8 @@ TEST_F(Widgets, TheNewItemIconIsLookedUpInItsKindsFolderOrAtTheTop) {
     AllowError(missing);
     const int before = TimesErrorsWereAllowed()[missing];
     const auto answers = Record(EffectUtil::PlayGetNewItemEffectObservable(c.category, 98765));
+    // The description's card stands for every kind but a pet, also with no description to show.
+    EXPECT_TRUE(Sees("descriptionPanel")) << c.address;
     Tap("okButton");
     EXPECT_EQ(answers->size(), 1) << c.address;
     EXPECT_EQ(TimesErrorsWereAllowed()[missing], before + 1) << c.address;

@@ -20,7 +20,7 @@ Observable<Unit> NewItemGetPanel::PlayEffectObservable(PicturebookCategoryType c
   const TextUtil::NameAndDescription texts = PicturebookUtil::GetNameAndDescription(category, itemId);
   SetName(texts.name);
   SetDescription(texts.description);
-  _descriptionPanel.SetActive(!texts.description.empty());
+  _descriptionPanel.SetActive(true);
   return Play(GetAddressablePath(category, itemId), PicturebookUtil::GetRarity(category, itemId));
 }
 
