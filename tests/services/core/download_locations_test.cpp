@@ -35,6 +35,7 @@ TEST_F(DownloadLocations, EachStoredValueIsTakenAsTheKindOfItsKey) {
       {R"({"enableCustomDownload": 0, "enableAddressableAssetCatalogDownload": 2})", false, "kept/", true, "kept/"},
       {R"({"endpointUrlRoot": 5, "thumbnailLocationRoot": null, "enableCustomDownload": null})", false, "5", true, ""},
       {R"({"thumbnailLocationRoot": true, "other": [1]})", true, "kept/", true, "True"},
+      {R"({"thumbnailLocationRoot": 2.5, "endpointUrlRoot": ""})", true, "", true, "2.5"},
   };
   for (const Case& test : cases) {
     LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(test.stored);
