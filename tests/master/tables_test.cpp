@@ -62,7 +62,7 @@ TEST(Tables, ALocalizedColumnFallsBackToItsBase) {
 }
 
 // These tables have one text for every language: a language column beside it is none of theirs.
-TEST(Tables, CoupleLifeAndPetBattleTextsHaveNoLanguageColumns) {
+TEST(Tables, CoupleLifePetBattleAndInviteTextsHaveNoLanguageColumns) {
   struct Case {
     std::string written;
     std::string kept;
@@ -77,9 +77,13 @@ TEST(Tables, CoupleLifeAndPetBattleTextsHaveNoLanguageColumns) {
                 R"({"id":1,"name":"Parade","description":"Walk",)"},
            Case{reread.operator()<CalendarEventMB>(R"({"id":1,"title":"Birthday","titleENCA":"B","description":"D"})"),
                 R"({"id":1,"title":"Birthday","description":"D","isShare":false,)"},
+           Case{reread.operator()<InviteEventMB>(R"({"id":1,"title":"Invite","titleJAJP":"招待","description":"D"})"),
+                R"({"id":1,"title":"Invite","description":"D","type":0,)"},
        }) {
     EXPECT_THAT(c.written, testing::StartsWith(c.kept));
   }
+  EXPECT_THAT(reread.operator()<InviteEventMB>(R"({"id":1,"shareText":"Come","shareTextKOKR":"와"})"),
+              testing::EndsWith(R"("shareText":"Come"})"));
 }
 
 TEST(Tables, ItemsStackWhateverTheirCount) {

@@ -65,16 +65,16 @@ class InviteEventDialogUIScript : public GenericDialogBase<InviteEventDialogRequ
   void OnUpdateItem(int index, InviteEventScrollItem& cell) const {
     if (index < 0 || index >= std::ssize(inviteEventList)) return;
     const InviteEventMB* event = inviteEventList[index];
-    cell.SetName(event->title());
+    cell.SetName(event->title);
     cell.SetIcon(event->type);
-    cell.SetDescription(event->description());
+    cell.SetDescription(event->description);
     cell.SetHoldingPeriodText(event->endDate);
     cell.SetOnClickAction([event] { return OpenDetail(event); });
   }
 
   static Observable<Unit> OpenDetail(const InviteEventMB* event) {
     InviteDetailDialogRequest request;
-    request.title = event->title();
+    request.title = event->title;
     request.url = event->url.empty() ? std::string() : ResourceManager::GetWebViewUrl(event->url);
     request.inviteEvent = event;
     request.inviteCount = InviteCountOf(ApplicationContext::UserData(), event->id);

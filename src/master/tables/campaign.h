@@ -37,12 +37,13 @@ struct AchievementPackQuestMB {
   VELMORA_FIELDS(id, title, description, targetTaskId, targetBattleStageProgressScore, rewardItemList)
 };
 
+// Its texts are single columns, shown as they stand in every language.
 struct InviteEventMB {
   static constexpr MasterEntryAttribute kEntry{.path = "master/inviteEvent"};
 
   int64_t id = 0;
-  LocalizedText title;
-  LocalizedText description;
+  std::string title;
+  std::string description;
   InviteEventType type{};
   std::string url;
   DateTime startDate;
@@ -50,7 +51,7 @@ struct InviteEventMB {
   int32_t limitTimes = 0;
   std::vector<int64_t> initialQuestIdList;
   int64_t initialQuestIdWhenLimitExceeded = 0;
-  LocalizedText shareText;
+  std::string shareText;
   VELMORA_FIELDS(id, title, description, type, url, startDate, endDate, limitTimes, initialQuestIdList,
                  initialQuestIdWhenLimitExceeded, shareText)
 };

@@ -31,10 +31,10 @@ const UserGardenInfo* GardenWith(int64_t partnerId) {
   return GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), partnerId);
 }
 
-// The table has no language columns, so an action is named by a text key.
+// One column for every language, shown as it stands.
 std::string ActionName(int64_t actionId) {
   const ActionMB* action = GetMasterOf<ActionMB>().Get(actionId);
-  return action ? Text(action->name) : "";
+  return action ? action->name : "";
 }
 
 std::string ProfileTitle(int64_t profileId) {

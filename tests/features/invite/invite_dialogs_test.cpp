@@ -45,7 +45,7 @@ TEST_F(InviteDialogs, InvitationsLeftCountOnesOwnArrivalAndNeverGoBelowZero) {
     me.userInviteList = std::vector<UserInviteInfo>(test.invites, UserInviteInfo{.inviteEventId = event.id});
     LocalPrefsUtil::Invite::InviteEventId.Set(test.isInvitedByIt ? event.id : 0);
     const int count = InviteCountOf(me, event.id);
-    const auto answers = Record(InviteDetailDialogFactory::Create({{.title = event.title()}, &event, count}));
+    const auto answers = Record(InviteDetailDialogFactory::Create({{.title = event.title}, &event, count}));
     Advance(0.5);
     EXPECT_EQ(TextOf("inviteNumText"), test.left) << test.invites;
     EXPECT_EQ(Sees("inviteButtonGrayoutPanel"), test.isGreyed);

@@ -17,7 +17,7 @@ constexpr char kStored[] = "as stored";
 class Timeline : public InterfaceTest {
  protected:
   Timeline() {
-    MasterRecord::SetMasterOf<ActionMB>({{.id = 1, .name = "[AVATAR_ACTION_WAVE]"}});
+    MasterRecord::SetMasterOf<ActionMB>({{.id = 1, .name = "Wave"}});
     PrivateQuestionMB question{.id = 1};
     question.title.forms[0] = "Which {name}?";
     question.questionList.forms[0] = {{1, "Where did {name} grow up?"}, {2, "What does {name} love?"}};
@@ -53,10 +53,8 @@ TEST_F(Timeline, ActionsAreWordedWithTheActorsNameOfTheTime) {
     std::string expected;
   };
   const Case cases[] = {
-      {Entry(AvatarAction, 1, 0, kPartner, {2030, 1, 4}), true,
-       Text("[TIMELINE_AVATAR_ACTION]", "Rei", Text("[AVATAR_ACTION_WAVE]"))},
-      {Entry(AvatarAction, 1, 0, kPartner, {2030, 1, 5}), true,
-       Text("[TIMELINE_AVATAR_ACTION]", "Ren", Text("[AVATAR_ACTION_WAVE]"))},
+      {Entry(AvatarAction, 1, 0, kPartner, {2030, 1, 4}), true, Text("[TIMELINE_AVATAR_ACTION]", "Rei", "Wave")},
+      {Entry(AvatarAction, 1, 0, kPartner, {2030, 1, 5}), true, Text("[TIMELINE_AVATAR_ACTION]", "Ren", "Wave")},
       {Entry(ApiAction, 301, 999), true, Text("[TIMELINE_API_ACTION_FARM_HARVEST]", "Ren", "")},
       {Entry(ApiAction, 65536 + 301, 999), true, Text("[TIMELINE_API_ACTION_FARM_HARVEST]", "Ren", "")},
       {Entry(ApiAction, 304), false, Text("[TIMELINE_API_ACTION_FARM_SPRINKLE_WATER]", "")},

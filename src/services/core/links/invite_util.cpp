@@ -35,7 +35,7 @@ std::string GetDeepLink(const InviteEventMB& inviteEvent) {
 }
 
 std::string GetShareText(const InviteEventMB& inviteEvent) {
-  return inviteEvent.shareText() + "\n" + GetDeepLink(inviteEvent);
+  return inviteEvent.shareText + "\n" + GetDeepLink(inviteEvent);
 }
 
 void CopyShareText(const InviteEventMB& inviteEvent) {

@@ -38,17 +38,16 @@ std::shared_ptr<const InviteEventMB> SampleInviteEvent() {
   const InviteEventMB first = FirstInviteEvent();
   return std::make_shared<const InviteEventMB>(InviteEventMB{
       .id = 1,
-      .title = {{"招待キャンペーン"}},
-      .description =
-          {{"友達やパートナーにヴェルモラを紹介して、一緒にヴェルモラを作ろう！作ったヴェルモラの進捗に応じて"
-            "、豪華報酬をゲット！"}},
+      .title = "招待キャンペーン",
+      .description = "友達やパートナーにヴェルモラを紹介して、一緒にヴェルモラを作ろう！作ったヴェルモラの進捗に応じて"
+                     "、豪華報酬をゲット！",
       .type = InviteEventType::VelmoraInvite,
       // Any page of the server's will do when the table has no event of its own.
       .url = first.url.empty() ? ResourceManager::GetWebViewUrl(ConfigData::Instance().velmoraNewsURL) : first.url,
       .startDate = DateTime(2022, 1, 1),
       .endDate = DateTime(2030, 12, 31),
       .limitTimes = 3,
-      .shareText = {{"一緒にヴェルモラしませんか？"}},
+      .shareText = "一緒にヴェルモラしませんか？",
   });
 }
 
@@ -65,7 +64,7 @@ Observable<Unit> OpenInviteDetail() {
   InviteDetailDialogRequest request;
   request.inviteEvent = event.get();
   request.inviteCount = 10;
-  request.title = event->title();
+  request.title = event->title;
   request.url = event->url;
   const InviteDetailDialogResponse answer = co_await InviteDetailDialogFactory::Create(std::move(request));
   if (answer.result != InviteDetailDialogResultType::Invite) co_return {};
@@ -125,7 +124,7 @@ Observable<Unit> BecomeInvited() {
                         "招待されてヴェルモラを始めたことにします。\n招待元のユーザーIDを入力してください"));
     std::string events = "どの招待を受けたことにするか\nIDで指定してください";
     for (const InviteEventMB& event : GetMasterOf<InviteEventMB>()) {
-      events += "\n" + std::to_string(event.id) + ":" + event.title();
+      events += "\n" + std::to_string(event.id) + ":" + event.title;
     }
     inviteEventId = InviteEventIdOf(co_await AskFor("招待IDを指定", events));
   } catch (const std::invalid_argument& error) {
