@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
+#include "base/stack_trace.h"
 #include "base/strings.h"
 #include "base/unhandled_error.h"
 #include "platform/device/device_info.h"
@@ -421,6 +424,29 @@ TEST_F(Core, AnErrorThatALibraryReportsIsPostedAsAnError) {
   const auto posts = server.Requests();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr("◆type:Error\t◆condition:the toolkit's line\n"));
+}
+
+// A report's stack trace is the one where the error was reported, not that of the main thread that posts it later:
+// a library's error from a thread of its own shows that thread's frames.
+TEST_F(Core, AReportCarriesTheStackOfTheReportingThread) {
+  AllowError("the worker's line");
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  std::string callers;
+  std::thread worker([&callers] {
+    const std::string here = CurrentStackTrace();
+    // The frames from the worker's body outwards; the body's own line differs from one call to the next.
+    callers = here.substr(here.find('\n') + 1);
+    ReportLibraryError("the worker's line");
+  });
+  worker.join();
+  ASSERT_FALSE(callers.empty());
+  RunUntil([&] { return !server.Requests().empty() && !Scheduler::HasBackgroundWork(); });
+  const auto posts = server.Requests();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr(callers));
 }
 
 }  // namespace

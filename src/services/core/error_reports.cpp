@@ -6,7 +6,6 @@
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
-#include "base/stack_trace.h"
 #include "base/strings.h"
 #include "base/unhandled_error.h"
 #include "platform/device/device_info.h"
@@ -78,8 +77,8 @@ std::optional<std::string> ReasonToRefuse(const std::string& message) {
 }  // namespace
 
 void BuildInfo::StartToErrorMonitoringToChatWork() {
-  SetUnhandledErrorListener([](std::string_view type, std::string_view condition) {
-    Log(Format("◆type:{0}\t◆condition:{1}\n{2}", type, Shorten(condition), Shorten(CurrentStackTrace())));
+  SetUnhandledErrorListener([](std::string_view type, std::string_view condition, std::string_view stackTrace) {
+    Log(Format("◆type:{0}\t◆condition:{1}\n{2}", type, Shorten(condition), Shorten(stackTrace)));
   });
   velmora::Log("Start monitoring chatwork sending client errors");
 }
