@@ -426,6 +426,25 @@ TEST_F(Core, AnErrorThatALibraryReportsIsPostedAsAnError) {
   EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr("◆type:Error\t◆condition:the toolkit's line\n"));
 }
 
+// The rate is one over the last frame's duration: before any frame has passed that duration is 0, and the rate
+// infinite.
+TEST_F(Core, AReportGivesTheFrameRateOfTheLastFrame) {
+  AllowError("Unhandled error: ");
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  ASSERT_EQ(Time::RealDelta(), 0);
+  Observable<Unit>::Throw(std::runtime_error("before a frame")).Subscribe();
+  Scheduler::Advance(0.02);
+  Observable<Unit>::Throw(std::runtime_error("after a frame")).Subscribe();
+  RunUntil([&] { return server.Requests().size() == 2 && !Scheduler::HasBackgroundWork(); });
+  const auto posts = server.Requests();
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr("\t◆FPS: Infinity\n"));
+  EXPECT_THAT(UrlUnescape(posts[1].body), HasSubstr("\t◆FPS: 50\n"));
+}
+
 // A report's stack trace is the one where the error was reported, not that of the main thread that posts it later:
 // a library's error from a thread of its own shows that thread's frames.
 TEST_F(Core, AReportCarriesTheStackOfTheReportingThread) {
