@@ -1,3 +1,4 @@
+#include <map>
 #include <thread>
 
 #include "base/json.h"
@@ -439,10 +440,16 @@ TEST_F(Core, AReportGivesTheFrameRateOfTheLastFrame) {
   Scheduler::Advance(0.02);
   Observable<Unit>::Throw(std::runtime_error("after a frame")).Subscribe();
   RunUntil([&] { return server.Requests().size() == 2 && !Scheduler::HasBackgroundWork(); });
-  const auto posts = server.Requests();
-  ASSERT_EQ(posts.size(), 2u);
-  EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr("\t◆FPS: Infinity\n"));
-  EXPECT_THAT(UrlUnescape(posts[1].body), HasSubstr("\t◆FPS: 50\n"));
+  // The two posts are sent at once and may arrive in either order.
+  std::map<std::string, std::string> rateOf;
+  for (const auto& post : server.Requests()) {
+    const std::string body = UrlUnescape(post.body);
+    const size_t rate = body.find("\t◆FPS: ");
+    ASSERT_NE(rate, body.npos);
+    rateOf[Contains(body, "before a frame") ? "before" : "after"] = body.substr(rate, body.find('\n', rate) - rate);
+  }
+  EXPECT_EQ(rateOf["before"], "\t◆FPS: Infinity");
+  EXPECT_EQ(rateOf["after"], "\t◆FPS: 50");
 }
 
 // A report's stack trace is the one where the error was reported, not that of the main thread that posts it later:
