@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora
 
-// The row keeps the list's length; its panel is shorter while it offers no set.
+// The row keeps the list's length; its panel may be shorter while it offers no set.
 Item {
     id: row
 
     property bool isEmpty: false
+    property bool showsSkipButton: false
+    property bool hasEmptyPanelSize: false
 
     implicitWidth: panel.implicitWidth
     implicitHeight: 320
@@ -16,7 +18,7 @@ Item {
 
         objectName: "propertyPanel"
         width: row.width
-        height: row.isEmpty ? 209 : row.height
+        height: row.hasEmptyPanelSize ? 209 : row.height
 
         Icon { address: "Icon/mail"; size: 140; visible: row.isEmpty }
         ColumnLayout {
@@ -35,7 +37,7 @@ Item {
             }
         }
         ColumnLayout {
-            visible: !row.isEmpty
+            visible: !row.showsSkipButton && !row.isEmpty
             Layout.fillWidth: false
 
             Chip { objectName: "limitTimesText"; tone: "coral"; visible: text !== ""; Layout.alignment: Qt.AlignHCenter }
@@ -55,7 +57,7 @@ Item {
             tone: "cream"
             small: true
             implicitWidth: 200
-            visible: row.isEmpty
+            visible: row.showsSkipButton
         }
     }
 }
