@@ -11,6 +11,9 @@ namespace velmora {
 void ReportUnhandledError(std::string_view message);
 // From any thread. Logs the error, and tells the listener on the main thread that it is an error.
 void ReportLibraryError(std::string_view message);
-void SetUnhandledErrorListener(std::function<void(std::string_view type, std::string_view message)> listener);
+// The listener hears the stack of the thread that reported the error, as it stood at the report.
+using UnhandledErrorListener =
+    std::function<void(std::string_view type, std::string_view message, std::string_view stackTrace)>;
+void SetUnhandledErrorListener(UnhandledErrorListener listener);
 
 }  // namespace velmora

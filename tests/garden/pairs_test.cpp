@@ -271,6 +271,11 @@ TEST_F(PairDialogs, TheBondDialogsShowThePartnerAndAnswerAsTheyWereTapped) {
   Open("couple_withdraw_no_present_dialog",
        CoupleDialogFactory::CreateWithdraw({.shareUserId = ren, .isAfterSelectItem = true, .presentShopItemId = 1}));
   EXPECT_TRUE(Sees("=-"));
+  // The chosen parting without a present is only told: no skip button, and the panel of a set's size.
+  EXPECT_TRUE(Sees("=プレゼントを贈らない"));
+  EXPECT_FALSE(Sees("skipButton"));
+  ASSERT_TRUE(Sees("propertyPanel"));
+  EXPECT_EQ(Look("propertyPanel").front().rect.height, 320);
   close();
 
   const auto reply =

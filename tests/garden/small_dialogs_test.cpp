@@ -93,6 +93,12 @@ TEST_F(SmallDialogs, APartingPresentIsChosenOrDeclined) {
 
   const auto chosen = Open("withdraw_present", dialog);
   EXPECT_TRUE(Sees("=2 left"));
+  // The row of parting without a present has a shorter panel than a set's: 418 to 640.
+  std::vector<Sighting> panels = Look("propertyPanel");
+  ASSERT_GE(panels.size(), 2u);
+  // The canvas counts upwards: the first row is the highest.
+  std::ranges::sort(panels, std::greater{}, [](const Sighting& panel) { return panel.rect.y + panel.rect.height; });
+  EXPECT_NEAR(panels[0].rect.height / panels[1].rect.height, 418.0 / 640.0, 0.01);
   Tap("button", "=プレゼントを贈らない");
   EXPECT_EQ(chosen->at(0).presentShopItemId, offered.front()->id);
 

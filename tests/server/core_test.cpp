@@ -1,7 +1,11 @@
+#include <map>
+#include <thread>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
+#include "base/stack_trace.h"
 #include "base/strings.h"
 #include "base/unhandled_error.h"
 #include "platform/device/device_info.h"
@@ -421,6 +425,54 @@ TEST_F(Core, AnErrorThatALibraryReportsIsPostedAsAnError) {
   const auto posts = server.Requests();
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr("◆type:Error\t◆condition:the toolkit's line\n"));
+}
+
+// The rate is one over the last frame's duration: before any frame has passed that duration is 0, and the rate
+// infinite.
+TEST_F(Core, AReportGivesTheFrameRateOfTheLastFrame) {
+  AllowError("Unhandled error: ");
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  ASSERT_EQ(Time::RealDelta(), 0);
+  Observable<Unit>::Throw(std::runtime_error("before a frame")).Subscribe();
+  Scheduler::Advance(0.02);
+  Observable<Unit>::Throw(std::runtime_error("after a frame")).Subscribe();
+  RunUntil([&] { return server.Requests().size() == 2 && !Scheduler::HasBackgroundWork(); });
+  // The two posts are sent at once and may arrive in either order.
+  std::map<std::string, std::string> rateOf;
+  for (const auto& post : server.Requests()) {
+    const std::string body = UrlUnescape(post.body);
+    const size_t rate = body.find("\t◆FPS: ");
+    ASSERT_NE(rate, body.npos);
+    rateOf[Contains(body, "before a frame") ? "before" : "after"] = body.substr(rate, body.find('\n', rate) - rate);
+  }
+  EXPECT_EQ(rateOf["before"], "\t◆FPS: Infinity");
+  EXPECT_EQ(rateOf["after"], "\t◆FPS: 50");
+}
+
+// A report's stack trace is the one where the error was reported, not that of the main thread that posts it later:
+// a library's error from a thread of its own shows that thread's frames.
+TEST_F(Core, AReportCarriesTheStackOfTheReportingThread) {
+  AllowError("the worker's line");
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+  BuildInfo::StartToErrorMonitoringToChatWork();
+  std::string callers;
+  std::thread worker([&callers] {
+    const std::string here = CurrentStackTrace();
+    // The frames from the worker's body outwards; the body's own line differs from one call to the next.
+    callers = here.substr(here.find('\n') + 1);
+    ReportLibraryError("the worker's line");
+  });
+  worker.join();
+  ASSERT_FALSE(callers.empty());
+  RunUntil([&] { return !server.Requests().empty() && !Scheduler::HasBackgroundWork(); });
+  const auto posts = server.Requests();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_THAT(UrlUnescape(posts[0].body), HasSubstr(callers));
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ class WithdrawPresentDialogUIScript
   static constexpr const ShopItemMB* kNoPresent = nullptr;
 
   void FillRow(PropertySetScrollItem& cell, const ShopItemMB* shopItem) {
-    cell.SetPanelEmptyState(shopItem == kNoPresent);
-    if (shopItem == kNoPresent) {
+    const bool isNoPresent = shopItem == kNoPresent;
+    cell.ShowSkipButton(isNoPresent);
+    cell.SetPanelEmptyState(isNoPresent);
+    cell.SetScrollItemPanelSize(isNoPresent);
+    if (isNoPresent) {
       cell.SetOnNoItemButtonClickAction([this] { Choose(0); });
       return;
     }

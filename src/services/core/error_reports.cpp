@@ -2,11 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <limits>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
-#include "base/stack_trace.h"
 #include "base/strings.h"
 #include "base/unhandled_error.h"
 #include "platform/device/device_info.h"
@@ -53,10 +54,16 @@ std::string BuildLine() {
                 Utf16Substring(ServerConfig::GetApiUrl(EnvironmentTarget::Production), kSchemeLength));
 }
 
+// One over the last frame's duration; before the first frame, whose duration is 0, the rate is infinite.
+float FrameRate() {
+  const float duration = Time::RealDelta();
+  return duration > 0 ? 1 / duration : std::numeric_limits<float>::infinity();
+}
+
 std::string DeviceLine() {
   return Format("【Device】\t◆Platform:{0}\t◆DeviceModel: {1}\t◆OS: {2}\t◆Memory: {3}MB\t◆FPS: {4}",
                 APIConnection::GetPlatformName(), Device::Model(), Device::OperatingSystem(),
-                Device::SystemMemoryMegabytes(), Time::RealDelta() > 0 ? 1 / Time::RealDelta() : 0);
+                Device::SystemMemoryMegabytes(), FrameRate());
 }
 
 std::string GameLine() {
@@ -78,8 +85,8 @@ std::optional<std::string> ReasonToRefuse(const std::string& message) {
 }  // namespace
 
 void BuildInfo::StartToErrorMonitoringToChatWork() {
-  SetUnhandledErrorListener([](std::string_view type, std::string_view condition) {
-    Log(Format("◆type:{0}\t◆condition:{1}\n{2}", type, Shorten(condition), Shorten(CurrentStackTrace())));
+  SetUnhandledErrorListener([](std::string_view type, std::string_view condition, std::string_view stackTrace) {
+    Log(Format("◆type:{0}\t◆condition:{1}\n{2}", type, Shorten(condition), Shorten(stackTrace)));
   });
   velmora::Log("Start monitoring chatwork sending client errors");
 }

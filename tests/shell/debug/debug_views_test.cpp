@@ -64,7 +64,8 @@ TEST_F(DebugViews, TheMenuListsEveryCategoryAndACategorysEntries) {
 TEST_F(DebugViews, AFailedMasterReloadIsReportedAsUnhandledAndKeepsTheButtonLoading) {
   AllowError("Unhandled error: ");
   auto heard = std::make_shared<std::vector<std::string>>();
-  SetUnhandledErrorListener([heard](std::string_view type, std::string_view) { heard->emplace_back(type); });
+  SetUnhandledErrorListener(
+      [heard](std::string_view type, std::string_view, std::string_view) { heard->emplace_back(type); });
   TestDialogFactory::Create().Subscribe();
   Advance(0.4);
   Tap("test_dialog/reloadButton");

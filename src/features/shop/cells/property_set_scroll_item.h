@@ -12,8 +12,12 @@ class PropertySetScrollItem : public ShopScrollItem {
 
   void CreateSetItem(std::vector<ItemMI> itemList);
 
-  // The look of the choice to part without a present: a skip button in place of the goods and their price.
+  // The look of the choice to part without a present: the fixed texts in place of the goods and their limits.
   void SetPanelEmptyState(bool isEmpty);
+  // The skip button in place of the price and its button, or the reverse.
+  void ShowSkipButton(bool isShow) { widget().Set("showsSkipButton", isShow); }
+  // The shorter panel of the empty state, or the panel of a set.
+  void SetScrollItemPanelSize(bool isEmpty) { widget().Set("hasEmptyPanelSize", isEmpty); }
   template <class Action>
   void SetOnNoItemButtonClickAction(Action action) {
     _skipClick.Bind(_skipButton, std::move(action));
