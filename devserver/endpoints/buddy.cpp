@@ -19,10 +19,10 @@ BuddyOfferApiResponse Offer(Call& call, const BuddyOfferApiRequest& request) {
   PartnerBonds::CheckOfferable(player, partner);
   if (garden.info().buddyExpirationTime > QenEnv::Now()) Refuse("Already buddies");
   if (!PartnerBonds::HasReached(garden, ConstPair::OfferableTaskIdOfBuddy())) Refuse("The garden is not ready");
-  PartnerBonds::CheckMessage(request.message, false);
+  PartnerBonds::CheckMessage(request.message.value_or(""), false);
 
   UserBuddyOfferInfo& offer = partner.All<UserBuddyOfferInfo>().Add(
-      {.userId = partner.id(), .shareUserId = player.id(), .message = request.message});
+      {.userId = partner.id(), .shareUserId = player.id(), .message = request.message.value_or("")});
   Notify(partner, Event::BuddyOffered, player.id());
   TellToFetch(partner, player);
   return {.userBuddyOffer = offer};

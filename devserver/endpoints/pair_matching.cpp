@@ -206,7 +206,7 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
   if (HasCouple(target)) Refuse("shareUser is couple");
   if (target.One<UserOptionSettingsInfo>().enableExclusiveMode) Refuse("shareUser set exclusive mode");
   if (!UserDetailExtends::CanMatching(target.detail())) Refuse("shareUser is under the matching age");
-  CheckPlayerText(request.message, PlayerText::OfferMessage, "message");
+  CheckPlayerText(request.message.value_or(""), PlayerText::OfferMessage, "message");
 
   const PropertyType card = request.isPairOfferSuper ? PropertyType::SuperMatchingCard : PropertyType::MatchingCard;
   Spend(player, PropertyItem(card, 1), "No enough matching card");
@@ -215,7 +215,7 @@ PairOfferApiResponse Offer(Call& call, const PairOfferApiRequest& request) {
       {.senderId = player.id(),
        .isSuper = request.isPairOfferSuper,
        .isOfferedAsMatchingBoost = player.detail().matchingBoostExpirationTime > QenEnv::Now(),
-       .message = request.message,
+       .message = request.message.value_or(""),
        .offeredAt = QenEnv::Now()});
   Notify(target, NotificationNoticeEventType::PairOffered, player.id());
   // The receiver's app learns of it now, from the server, since it takes nothing from a stranger's own word.

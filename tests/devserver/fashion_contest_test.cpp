@@ -216,7 +216,7 @@ TEST_F(FashionContests, APairEntryIsVotedOnBoostedAndPaidOnce) {
   EXPECT_GT(aoi.Data().userCurrency->total(), orbs);
   EXPECT_TRUE(std::ranges::any_of(paid.userNotificationList, [](const UserNotificationInfo& notice) {
     return notice.notificationNoticeEventType == NotificationNoticeEventType::FashionContestAward &&
-           notice.message.ends_with(Format("web/en/fashion-contest?award={0}", kNextPair));
+           notice.message.value_or("").ends_with(Format("web/en/fashion-contest?award={0}", kNextPair));
   }));
   const int afterwards = aoi.Data().userCurrency->total();
   aoi.Call(UserFetchApiRequest{});

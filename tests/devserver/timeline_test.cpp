@@ -84,7 +84,7 @@ TEST_F(ServerTimeline, APostTellsThePartnerAndAStampMustBeFreeOrHeld) {
   const auto notices = ren.Call(UserDataApiRequest{}).userNotificationList;
   const auto told = std::ranges::find_if(notices, [&](const UserNotificationInfo& notice) {
     return notice.notificationType == NotificationType::UpdateTimeline &&
-           FromJson<UserTimelineInfo>(notice.message).id == posted.id;
+           FromJson<UserTimelineInfo>(notice.message.value_or("")).id == posted.id;
   });
   ASSERT_NE(told, notices.end());
   EXPECT_EQ(told->notificationValue, gardenWithRen);

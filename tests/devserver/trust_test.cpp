@@ -778,7 +778,7 @@ TEST(Trust, AChatFloodsNoticesRideOnThePartnersNextAnswerBounded) {
   for (const UserNotificationInfo& notice : answer.result->userNotificationList) {
     if (notice.notificationType != NotificationType::UpdateTimeline) continue;
     EXPECT_EQ(notice.notificationValue, garden);
-    lines.push_back(FromJson<UserTimelineInfo>(notice.message).message);
+    lines.push_back(FromJson<UserTimelineInfo>(notice.message.value_or("")).message);
   }
   ASSERT_EQ(lines.size(), 100u);
   EXPECT_EQ(lines.front(), Format("Line {0} of a flood, as long as lines go", kLines - 100));

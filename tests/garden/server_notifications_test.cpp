@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <gmock/gmock.h>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -29,6 +31,7 @@
 namespace velmora {
 namespace {
 
+using ::testing::HasSubstr;
 namespace Stored = LocalPrefsUtil::StackableDialog;
 using Event = NotificationNoticeEventType;
 
@@ -59,6 +62,27 @@ TEST_F(ServerNotifications, AWithdrawalIsStoredWithItsMessageAndTime) {
   EXPECT_EQ(Stored::PairWithdrawnIdList.Get(), std::vector<int64_t>{kPartner});
   EXPECT_EQ(Stored::PairWithdrawnMessage(kPartner).Get(), "Take care");
   EXPECT_EQ(Stored::PairWithdrawnNotificationCreateDateTime(kPartner).Get(), kNow.AddHours(-1));
+}
+
+// The age-verification result is kept as the whole notification: a message that the server left out stays absent in
+// the stored record, as it does in a record made anew, and a given one, empty or not, is kept as it came.
+TEST_F(ServerNotifications, TheAgeVerificationResultKeepsAnAbsentMessageAbsent) {
+  EXPECT_THAT(ToJson(UserNotificationInfo{}), HasSubstr(R"("message":null)"));
+  const struct {
+    const char* sent;
+    const char* stored;
+  } cases[] = {{"", R"("message":null)"},
+               {R"(,"message":null)", R"("message":null)"},
+               {R"(,"message":"")", R"("message":"")"},
+               {R"(,"message":"3")", R"("message":"3")"}};
+  for (const auto& [sent, stored] : cases) {
+    SCOPED_TRACE(sent);
+    const auto notice = FromJson<UserNotificationInfo>(
+        std::string(R"({"notificationType":127,"notificationNoticeEventType":51,"notificationValue":41)") + sent + "}");
+    NotificationManager::ExecuteNotificate(notice);
+    EXPECT_THAT(Device::Settings().GetString("_stackableDialog/AgeVerificationResult"), HasSubstr(stored));
+    EXPECT_TRUE(Stored::AgeVerificationResult.Get().Same(notice));
+  }
 }
 
 // An offer to be a couple is stored for its notice and counted on the icon badge, and marked nowhere else: what shows

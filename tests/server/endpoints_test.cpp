@@ -4,6 +4,7 @@
 #include "base/scheduler.h"
 #include "prefs/config.h"
 #include "server/api/endpoints/battle.h"
+#include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/coax.h"
 #include "server/api/endpoints/develop.h"
 #include "server/api/endpoints/farm.h"
@@ -102,6 +103,14 @@ TEST_F(Endpoints, TurnArgumentsIntoMembers) {
   EXPECT_EQ(
       BodyOf(DevelopIncreaseItem({ItemType::Stamp}, {PropertyType::DropGreenS}, {"CropLight", "avatarEquipmentLight"})),
       ToJson(expected));
+}
+
+// An offer made without words carries no message at all; one with words carries them.
+TEST_F(Endpoints, AnOfferWithoutWordsSendsNoMessage) {
+  EXPECT_THAT(BodyOf(PairOffer(2, std::nullopt)), HasSubstr(R"("shareUserId":2,"message":null,)"));
+  EXPECT_THAT(BodyOf(PairOffer(2, "Hi")), HasSubstr(R"("shareUserId":2,"message":"Hi",)"));
+  EXPECT_THAT(BodyOf(BuddyOffer(3, std::nullopt)), EndsWith(R"("shareUserId":3,"message":null})"));
+  EXPECT_THAT(BodyOf(BuddyOffer(3, "")), EndsWith(R"("shareUserId":3,"message":""})"));
 }
 
 TEST_F(Endpoints, ExplainRefusalsAndThenRunTheRightAction) {

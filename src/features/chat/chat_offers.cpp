@@ -131,7 +131,7 @@ Observable<Unit> ChatOffers::OnClickCoupleOffer() {
 Observable<Unit> ChatOffers::OnClickBuddyOffer() {
   const int64_t partner = _partner.userId();
   if (!(co_await BuddyOfferDialogFactory::Create({.shareUserId = partner})).IsYes()) co_return {};
-  const auto response = co_await APIConnection::BuddyOffer(partner, "", ChatOnErrorAction);
+  const auto response = co_await APIConnection::BuddyOffer(partner, std::nullopt, ChatOnErrorAction);
   _standing.sentBuddy = response.userBuddyOffer;
   RefreshPanel();
   _onChange();

@@ -45,7 +45,7 @@ Observable<Unit> SendOffer(int64_t userId, bool isConfirm) {
         Text("[PAIR_OFFER_CONFIRM_CONTENT]"), Text("[PAIR_OFFER]"), PropertyGroupType::MatchingCard);
     if (!answer.IsYes()) co_return {};
   }
-  const auto offer = co_await APIConnection::PairOffer(userId, "");
+  const auto offer = co_await APIConnection::PairOffer(userId, std::nullopt);
   if (const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)) {
     AddMatchingJudgeLog(*profile, MatchingDialogType::GPRanking, JudgeType::Offer, offer.restMatchingCardNum, 0);
   }

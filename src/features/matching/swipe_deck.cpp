@@ -207,7 +207,7 @@ Observable<Unit> MatchingSendPairOfferDialogBase::PlaySwipeAnimationObservable(s
 Observable<Unit> MatchingSendPairOfferDialogBase::Offer(UserDataInfo profile, bool isPairOfferSuper) {
   const int64_t targetId = UserIdOf(profile);
   const auto reload = [this] { RefreshUserListObservable().Subscribe(); };
-  co_await APIConnection::PairOffer(targetId, "", reload, isPairOfferSuper);
+  co_await APIConnection::PairOffer(targetId, std::nullopt, reload, isPairOfferSuper);
   Log(Format("フレンド申請 id:{0}", targetId));
   PropertyManager::Sync(0);
   // The server tells the offered player's game of it: the broker lets a player publish to partners alone.

@@ -96,7 +96,7 @@ void StoreParting(const IdListKey& partners, const UserNotificationInfo& notific
 
 void StorePartingReward(const UserNotificationInfo& notification) {
   const int64_t partner = notification.notificationValue;
-  Stored::PairWithdrawnRewardItemList(partner).Set(FromJson<std::vector<ItemMI>>(notification.message));
+  Stored::PairWithdrawnRewardItemList(partner).Set(FromJson<std::vector<ItemMI>>(notification.message.value_or("")));
   Stored::PairWithdrawnRewardUserIdList.Add(partner);
   Stored::PairWithdrawnRewardNotificationCreateDateTime(partner).Set(notification.createAt);
 }
@@ -129,7 +129,7 @@ Observable<Unit> UpdateAnimalPrediction() {
 
 void ExecuteNotificateEvent(const UserNotificationInfo& userNotification) {
   const int64_t value = userNotification.notificationValue;
-  const std::string& message = userNotification.message;
+  const std::string message = userNotification.message.value_or("");
   switch (userNotification.notificationNoticeEventType) {
     case Event::TaskCompleted: return StoreClearedTask(FromJson<UserTaskInfo>(message));
     case Event::QuestReceived: return StoreClearedQuest(FromJson<UserQuestInfo>(message));

@@ -48,9 +48,10 @@ Observable<Unit> RefreshGardenWhenFree() {
 }
 
 void UpdateTimeline(const UserNotificationInfo& notification) {
-  if (notification.message.empty()) return;
-  const auto parsed = TryFromJson<std::optional<UserTimelineInfo>>(notification.message);
-  if (!parsed) return Log("Illegal Json format: " + notification.message);
+  const std::string message = notification.message.value_or("");
+  if (message.empty()) return;
+  const auto parsed = TryFromJson<std::optional<UserTimelineInfo>>(message);
+  if (!parsed) return Log("Illegal Json format: " + message);
   if (!*parsed) return;
   const UserTimelineInfo& entry = **parsed;
 
@@ -120,7 +121,7 @@ void Execute(const UserNotificationInfo& notification) {
 
 void ExecuteNotificate(const UserNotificationInfo& userNotification) {
   Log(Format("UserNotification.{0}[{1}]: {2}", userNotification.notificationType, userNotification.notificationValue,
-             userNotification.message));
+             userNotification.message.value_or("")));
   try {
     Execute(userNotification);
   } catch (const std::exception& error) {
@@ -129,7 +130,7 @@ void ExecuteNotificate(const UserNotificationInfo& userNotification) {
 }
 
 void UpdateLocalPrefs(const UserNotificationInfo& userNotification) {
-  for (const auto& edit : FromJson<std::vector<LocalPrefsUpdateInfo>>(userNotification.message)) {
+  for (const auto& edit : FromJson<std::vector<LocalPrefsUpdateInfo>>(userNotification.message.value_or(""))) {
     try {
       Apply(edit);
     } catch (const std::exception& error) {

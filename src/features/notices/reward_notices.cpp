@@ -212,7 +212,7 @@ void StackAgeVerificationResultDialog() {
   const UserNotificationInfo result = Stored::AgeVerificationResult.Get();
   const auto status = static_cast<CertImageStatusType>(result.notificationValue);
   if (status != DoneOK && status != DoneNG && status != DoneError && status != UnknownError) return;
-  StartOnce("ageVerification", AnnounceAgeVerification(status, ParseInt(result.message).value_or(0)));
+  StartOnce("ageVerification", AnnounceAgeVerification(status, ParseInt(result.message.value_or("")).value_or(0)));
 }
 
 void StackLuskenCollaborationSuccessDialog() {

@@ -18,7 +18,7 @@ struct BuddyOfferApiRequest : VelmoraApiRequest {
   using Response = BuddyOfferApiResponse;
 
   int64_t shareUserId = 0;
-  std::string message;
+  std::optional<std::string> message;  // Absent for an offer without words.
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, shareUserId, message)
 };
 

@@ -37,7 +37,7 @@ struct PairOfferApiRequest : VelmoraApiRequest {
   using Response = PairOfferApiResponse;
 
   int64_t shareUserId = 0;
-  std::string message;
+  std::optional<std::string> message;  // Absent for an offer without words.
   bool isPairOfferSuper = false;
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, shareUserId, message, isPairOfferSuper)
 };

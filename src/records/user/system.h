@@ -1,6 +1,7 @@
 // Records of the app's machinery: server notifications, tutorial progress, login bonuses and settings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct UserNotificationInfo {
   NotificationType notificationType{};
   NotificationNoticeEventType notificationNoticeEventType{};
   int64_t notificationValue = 0;
-  std::string message;
+  std::optional<std::string> message;  // Absent when the notification carries none.
   VELMORA_FIELDS(id, createAt, userId, notificationType, notificationNoticeEventType, notificationValue, message)
 
   // Whether both ask for the same, whenever and for whomever they were made.

@@ -100,7 +100,8 @@ class PlantConfirmDialogUIScript : public GenericDialogBase<PlantConfirmDialogRe
     if (const auto refusal = BuddyOfferRefusal())
       co_return co_await CommonDialogFactory::CreateInformation(*refusal).AsUnit();
     if (!(co_await BuddyOfferDialogFactory::Create({.shareUserId = param().targetUserId})).IsYes()) co_return {};
-    param().sentUserBuddyOffer = (co_await APIConnection::BuddyOffer(param().targetUserId, "")).userBuddyOffer;
+    param().sentUserBuddyOffer =
+        (co_await APIConnection::BuddyOffer(param().targetUserId, std::nullopt)).userBuddyOffer;
     GardenMQPublisher::TellToRefresh(param().targetUserId);
     co_await CommonDialogFactory::CreateWithTitleAndContent(Text("[BUDDY_OFFERED]"),
                                                             Text("[BUDDY_OFFERED_CONTENT]", param().shareUserName));

@@ -40,7 +40,7 @@ class IdSearchConfirmDialogUIScript
     }
     const int64_t userId = param().userId;
     // The server tells the offered player's game of it: the broker lets a player publish to partners alone.
-    const auto offer = co_await APIConnection::PairOffer(userId, "");
+    const auto offer = co_await APIConnection::PairOffer(userId, std::nullopt);
     if (const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, userId)) {
       MatchingUtil::AddMatchingJudgeLog(*profile, MatchingDialogType::IdSearch, JudgeType::Offer,
                                         offer.restMatchingCardNum, 0);

@@ -25,11 +25,11 @@ constexpr ApiErrorEntry kBuddyDenyErrors[] = {
 
 Observable<BuddyGetOfferListApiResponse> BuddyGetOfferList() { return Send(BuddyGetOfferListApiRequest{}); }
 
-Observable<BuddyOfferApiResponse> BuddyOffer(int64_t shareUserId, const std::string& message,
+Observable<BuddyOfferApiResponse> BuddyOffer(int64_t shareUserId, std::optional<std::string> message,
                                              ApiErrorAction onErrorAction) {
   BuddyOfferApiRequest request;
   request.shareUserId = shareUserId;
-  request.message = message;
+  request.message = std::move(message);
   return Send(request, {.errorHandler = ErrorMap(kBuddyOfferErrors, std::move(onErrorAction))});
 }
 

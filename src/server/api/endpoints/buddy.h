@@ -11,7 +11,7 @@
 namespace velmora::APIConnection {
 
 Observable<BuddyGetOfferListApiResponse> BuddyGetOfferList();
-Observable<BuddyOfferApiResponse> BuddyOffer(int64_t shareUserId, const std::string& message,
+Observable<BuddyOfferApiResponse> BuddyOffer(int64_t shareUserId, std::optional<std::string> message,
                                              ApiErrorAction onErrorAction = {});
 Observable<BuddyApplyApiResponse> BuddyApply(const std::vector<int64_t>& targetUserGardenIdList);
 Observable<BuddyAcceptApiResponse> BuddyAccept(int64_t shareUserId, const std::string& message,

@@ -36,11 +36,11 @@ Observable<PairFindApiResponse> PairFind(int32_t count, int32_t index, bool igno
   return Send(request);
 }
 
-Observable<PairOfferApiResponse> PairOffer(int64_t shareUserId, const std::string& message,
+Observable<PairOfferApiResponse> PairOffer(int64_t shareUserId, std::optional<std::string> message,
                                            ApiErrorAction onErrorAction, bool isPairOfferSuper) {
   PairOfferApiRequest request;
   request.shareUserId = shareUserId;
-  request.message = message;
+  request.message = std::move(message);
   request.isPairOfferSuper = isPairOfferSuper;
   return Send(request, {.errorHandler = ErrorMap(kPairOfferErrors, std::move(onErrorAction))});
 }

@@ -11,7 +11,7 @@
 namespace velmora::APIConnection {
 
 Observable<PairFindApiResponse> PairFind(int32_t count, int32_t index, bool ignoreCache, int64_t conditionMatchId = 0);
-Observable<PairOfferApiResponse> PairOffer(int64_t shareUserId, const std::string& message,
+Observable<PairOfferApiResponse> PairOffer(int64_t shareUserId, std::optional<std::string> message,
                                            ApiErrorAction onErrorAction = {}, bool isPairOfferSuper = false);
 Observable<PairIgnoreApiResponse> PairIgnore(int64_t shareUserId);
 Observable<PairGetMatchingFilterApiResponse> PairGetMatchingFilter();
