@@ -106,6 +106,7 @@ class CalendarEventRegisterDialogUIScript
 
   void FillDate(bool isMaster) {
     SetSectionLocked(_dateCanvasGroup, _dateTapBlockerButton, isMaster, "[CALENDAR_EVENT_DATE_FAILURE_REASON]");
+    _dateTextImage.Set("readOnly", isMaster);
     // Held as the player's own day; the server is told its date when the form is sent.
     _date = CalendarEventUtil::LocalDay(_existing ? _existing->eventDate : QenEnv::Now());
     _dateText.SetText(StringUtil::GetDateTextUpToDays(_date));
@@ -332,6 +333,7 @@ class CalendarEventRegisterDialogUIScript
   InputField _titleInputField{this, "titleInputField"};
   Widget _dateCanvasGroup{this, "dateCanvasGroup"};
   Button _dateTapBlockerButton{this, "dateTapBlockerButton"};
+  Widget _dateTextImage{this, "dateTextImage"};
   Label _dateText{this, "dateText"};
   Button _dateButton{this, "dateButton"};
   Widget _shareSettingCanvasGroup{this, "shareSettingCanvasGroup"};

@@ -43,7 +43,26 @@ DialogFrame {
                     RowLayout {
                         Layout.fillWidth: true
                         Icon { address: "Icon/calendar"; size: 72 }
-                        Label { objectName: "dateText"; size: Theme.largeText; Layout.fillWidth: true }
+                        // The day's box: read-only on a day that the master data fixes, as the title's field is.
+                        Panel {
+                            objectName: "dateTextImage"
+
+                            property bool readOnly: false
+
+                            Layout.fillWidth: true
+                            implicitHeight: dateText.implicitHeight + 28
+                            radius: Theme.radius
+                            color: readOnly ? Theme.parchment : Theme.white
+                            borderColor: Theme.outline
+                            borderWidth: Theme.thinLine
+
+                            Label {
+                                id: dateText
+                                objectName: "dateText"
+                                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: Theme.radius; rightMargin: Theme.radius }
+                                size: Theme.largeText
+                            }
+                        }
                         Button { objectName: "dateButton"; key: "[CALENDAR_EVENT_DATE_CHANGE]"; tone: "water"; small: true }
                     }
                 }

@@ -293,6 +293,11 @@ TEST_F(Calendar, EditingASpecialDayLeavesOnlyTheAlertAndTheNote) {
     EXPECT_TRUE(Sees(locked)) << locked;
   }
   EXPECT_FALSE(Sees("deleteButtonBase"));
+  // The fixed title and day show in read-only boxes.
+  for (const char* box : {"titleInputField", "dateTextImage"}) {
+    EXPECT_TRUE(Widget(SceneObject::FindByName(box)).GetBool("readOnly")) << box;
+  }
+  Shot("calendar_register_special_day");
   EXPECT_EQ(TextOf("alertSettingText"), "19:00");
   Tap("repeatSettingTapBlockerButton");
   EXPECT_TRUE(Sees("[CALENDAR_EVENT_REPEAT_SETTING_FAILURE_REASON]"));
