@@ -97,8 +97,9 @@ TEST_F(Realtime, ThePartnersArrivalActionAndWarpAreLoggedWithTheirValues) {
     EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(logged))) << logged;
 }
 
-// A partner who stands by the edge of the screen has their words shown whole, clear of the buttons along it.
-TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
+// A partner who stands by the edge of the screen has their words over their head there too, even where the side
+// buttons cover part of them.
+TEST_F(Realtime, APartnersLineStaysOverTheirHeadByTheEdge) {
   // Shown as it was written, and once the word of the partner's arrival has gone.
   LocalPrefsUtil::Develop::AgeVerified.Set(true);
   Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
@@ -118,10 +119,10 @@ TEST_F(Realtime, APartnersLineStaysOnTheScreenBesideTheButtons) {
     const std::vector<Sighting> balloons = Look("chat_balloon");
     ASSERT_EQ(balloons.size(), 1u);
     const Rect rect = balloons.front().rect;
-    const Rect settings = Look("optionSettingsButton").at(0).rect;
-    const Rect album = Look("pictureBookButton").at(0).rect;
-    EXPECT_GE(rect.x, album.x + album.width) << side;
-    EXPECT_LE(rect.x + rect.width, settings.x) << side;
+    // The point over the head that the balloon stands on.
+    const float head =
+        CameraController::GetOnUIPosition(GardenManager::GetPair()->object().Position() + Vec3{0, 3.9f, 0}).x;
+    EXPECT_NEAR(rect.x + rect.width / 2, head, 2) << side;
   }
 }
 
@@ -131,6 +132,8 @@ TEST_F(Realtime, APartnersLineIsDrawnBehindTheRestOfTheField) {
   Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
   ASSERT_TRUE(GardenManager::GetPair());
   Advance(15);
+  const Vec3 partner = GardenManager::GetPair()->object().Position();
+  LookAt({partner.x, partner.z}, 30);
   const Widget other = Widget::Instantiate("timeline_balloon", UIManager::FieldParent());
   Receive(partnerId, {.type = MQMessageType::Chat, .message = "By the pond?"});
   Advance(0.5);

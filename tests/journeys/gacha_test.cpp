@@ -112,9 +112,9 @@ TEST_F(Gacha, ATenDrawTwiceFillsTheBoxAndTheWindowComesBack) {
   mio.Tap("web_view_dialog/closeButton");
 }
 
-// The app is killed while a ten-draw's tree still plays: the items are in the box, and the next time the gacha opens it
-// shows them, once.
-TEST_F(Gacha, ADrawKilledBeforeItsRevealShowsWhatItBroughtWhenTheGachaOpensAgain) {
+// The app is killed while a ten-draw's tree still plays: the items are in the box, and the gacha opens again as it
+// always does, with no list of what that draw brought.
+TEST_F(Gacha, ADrawKilledBeforeItsRevealLeavesItsItemsInTheBoxAndNoListBehind) {
   mio.Tap("gachaTab");
   mio.WaitFor("gacha_window");
   const int held = HeldAvatarEquipment();
@@ -132,20 +132,10 @@ TEST_F(Gacha, ADrawKilledBeforeItsRevealShowsWhatItBroughtWhenTheGachaOpensAgain
   mio.Restart();
   EnterGarden(mio);
   mio.Tap("gachaTab");
-  mio.WaitFor("common_receive_dialog/okButton");
-  mio.Advance(1);
-  mio.Shot("gacha_journey_cut_short");
-  EXPECT_TRUE(mio.Sees("=Your last draw"));
-  EXPECT_TRUE(mio.Sees("=A draw that was cut short brought you these."));
-  mio.Tap("common_receive_dialog/okButton");
-  mio.WaitUntilGone("common_receive_dialog");
-
-  mio.Tap("footerDummyLeaveButton", "homeTab");
-  mio.WaitUntilGone("gacha_window");
-  mio.Tap("gachaTab");
-  mio.WaitFor("gacha_window");
+  mio.WaitFor("framePanel");
   mio.Advance(2);
-  EXPECT_FALSE(mio.Sees("common_receive_dialog")) << "the cut-short draw was shown twice";
+  mio.Shot("gacha_journey_after_kill");
+  EXPECT_FALSE(mio.Sees("common_receive_dialog"));
   EXPECT_EQ(server.Requests("gacha/draw").size(), 1u);
 }
 

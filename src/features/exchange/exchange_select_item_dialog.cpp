@@ -144,7 +144,8 @@ class ExchangeSelectItemDialogUIScript
       SetSortUI();
       RefreshSelectablePanel();
     });
-    OnToggleChange(_isAscendingOrderToggle, [this](bool isOn) {
+    // Bound with the direction it shows, which is written at once for this kind.
+    OnToggle(_isAscendingOrderToggle, [this](bool isOn) {
       _isAscending = isOn;
       StoreGridPosition();
       mode().ascendingKey->Set(isOn);

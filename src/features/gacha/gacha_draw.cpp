@@ -5,7 +5,6 @@
 #include "features/gacha/select_gacha_ticket_dialog.h"
 #include "features/shop/open_shop.h"
 #include "master/master_record.h"
-#include "prefs/gacha.h"
 #include "rules/gacha_cost.h"
 #include "rules/item.h"
 #include "rules/shop.h"
@@ -20,7 +19,6 @@
 #include "services/util/text_util.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_dialog.h"
-#include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/items/reward_fly_in.h"
 #include "ui/screenshot/camera_roll.h"
@@ -181,7 +179,6 @@ Observable<std::vector<UserItemPtr>> GachaDraw::Request(GachaBoxInfo gachaBox, G
                                                         int64_t userGachaTicketId) {
   PropertyManager::SetPropertyGroup(PropertyGroupType::None);
   const GachaDrawApiResponse drawn = co_await APIConnection::GachaDraw(gachaBox.id, gachaDetail.id, userGachaTicketId);
-  LocalPrefsUtil::Gacha::UnrevealedItemList.Set(Map(drawn.gachaItemInfoList, &GachaItemInfo::item));
   _state.TakeDraw(gachaDetail.id, drawn.drawnCount);
   _panel.RefreshOptionButton(gachaDetail);
   co_return co_await PlayResult(drawn, gachaBox, gachaDetail, userGachaTicketId);
@@ -204,7 +201,6 @@ Observable<std::vector<UserItemPtr>> GachaDraw::PlayResult(GachaDrawApiResponse 
   _gachaAnimationFx->SetCircleLight(grade);
   _gachaRewardFx->SetStarPanel(rewards);
   co_await _gachaRewardFx->ShowRewardItemObservable(rewards.size() == 1, EFFECT_INTERVAL_TIME);
-  LocalPrefsUtil::Gacha::UnrevealedItemList.Clear();
 
   if (const auto group = GroupOfCost(gachaDetail.requiredItem)) {
     if (gachaDetail.requiredItem.itemType == ItemType::GachaTicket) PropertyManager::Sync(userGachaTicketId);
@@ -228,17 +224,6 @@ Observable<std::vector<UserItemPtr>> GachaDraw::PlayResult(GachaDrawApiResponse 
   std::vector<UserItemPtr> next = co_await Request(gachaBox, gachaDetail, userGachaTicketId);
   rewards.insert(rewards.end(), next.begin(), next.end());
   co_return rewards;
-}
-
-// The items were in the box all along.
-Observable<Unit> GachaDraw::ShowDrawCutShort() {
-  // Each item once, with its count, as a draw of several brings the same item more than once.
-  const std::vector<ItemMI> items = ItemUtil::PutTogetherItemMI(LocalPrefsUtil::Gacha::UnrevealedItemList.Get());
-  if (items.empty()) co_return {};
-  co_await CommonReceiveDialogFactory::Create(items, Text("[GACHA_CUT_SHORT_TITLE]"), Text("[GACHA_CUT_SHORT_CONTENT]"))
-      .Maybe();
-  LocalPrefsUtil::Gacha::UnrevealedItemList.Clear();
-  co_return {};
 }
 
 // The effects of a draw hold two dozen item icons, so a window that is only looked at goes without them.

@@ -27,8 +27,6 @@ class GachaDraw : public ScriptPart {
   const Button& resultScreenShotButton() const { return _gachaResultScreenShotButton; }
 
   Observable<Unit> Draw(GachaBoxInfo gachaBox, GachaBoxDetailInfo gachaDetail);
-  // A draw whose result screen was cut short shows what it brought once the gacha opens again.
-  static Observable<Unit> ShowDrawCutShort();
   Observable<Unit> TakeResultScreenShot() const;
   void RefreshReExecuteGrayoutPanel() const;
   void ReleaseEffects();

@@ -83,7 +83,6 @@ class GachaUIScript : public WindowWithLockedUIBase<GachaUIRequest, GachaUIRespo
         .Do([this] { SetProperty(); })
         .Subscribe()
         .AddTo(bindings());
-    GachaDraw::ShowDrawCutShort().Subscribe().AddTo(bindings());
   }
 
   void Open() override {

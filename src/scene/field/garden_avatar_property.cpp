@@ -26,8 +26,6 @@ constexpr int kPreviewLength = 20;
 constexpr size_t kMaxBalloonNum = 3;
 constexpr float kBalloonGap = 12;
 constexpr Vec3 kBalloonBase{0, 3.9f, 0};
-// The columns of buttons along both sides of the screen, which a balloon beneath them would hide.
-constexpr float kBalloonSideMargin = 160;
 
 bool IsVerified(const UserDataInfo& user) {
   return user.userDetail && user.userDetail->certImageStatusType == CertImageStatusType::DoneOK;
@@ -103,12 +101,9 @@ void GardenAvatarProperty::PlaceBalloons() {
   if (_balloonList.empty()) return;
   Vec2 foot = World::MainCamera().WorldToCanvas(object().Position() + kBalloonBase);
   for (const Widget& balloon : _balloonList) {
-    // Over the head, but moved in from an edge so as to show whole between the buttons.
+    // Over the head, wherever the head stands on the screen.
     const Vec2 size = balloon.Size();
-    const float left = kBalloonSideMargin + size.x / 2;
-    const float right = kCanvasSize.x - kBalloonSideMargin - size.x / 2;
-    const float x = left <= right ? std::clamp(foot.x, left, right) : kCanvasSize.x / 2;
-    balloon.SetCanvasPosition({x, foot.y + size.y / 2});
+    balloon.SetCanvasPosition({foot.x, foot.y + size.y / 2});
     foot.y += size.y + kBalloonGap;
   }
 }

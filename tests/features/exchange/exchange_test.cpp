@@ -3,6 +3,9 @@
 #include "base/format.h"
 #include "features/exchange/exchange_dialog.h"
 #include "features/exchange/exchange_select_item_dialog.h"
+#include "platform/device/settings_store.h"
+#include "prefs/keys.h"
+#include "prefs/sort.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
@@ -105,6 +108,39 @@ TEST_F(Exchange, AnObjeKeepsOneCopyInTheGridAndLockedOnesIgnoreTaps) {
   Tap("exchange_dialog/closeButton");
   Advance(0.4);
   EXPECT_EQ(Look("tapBlocker").size(), 1);
+}
+
+// The direction toggle reports the direction it shows as soon as it is bound, so each kind's direction is written
+// when the dialog opens, also when it had never been stored.
+TEST_F(Exchange, OpeningWritesTheDirectionOfItsKind) {
+  namespace Sort = LocalPrefsUtil::Sort;
+  const struct {
+    ExchangeSelectItemDialogType type;
+    const LocalPrefsUtil::FlagKey& written;
+    const LocalPrefsUtil::FlagKey& untouched;
+  } cases[] = {
+      {ExchangeSelectItemDialogType::ObjeExchange, Sort::ExchangeSelectItemObjeIsAscendingOrder,
+       Sort::ExchangeSelectItemAvatarIsAscendingOrder},
+      {ExchangeSelectItemDialogType::AvatarEquimentExchange, Sort::ExchangeSelectItemAvatarIsAscendingOrder,
+       Sort::ExchangeSelectItemObjeIsAscendingOrder},
+  };
+  const auto isStored = [](const LocalPrefsUtil::Key& key) {
+    return Device::Settings().HasKey(LocalPrefsUtil::FullKey(key.Name()));
+  };
+  HoldObje(1, kGoldenHourglass, 3);
+  HoldEquipment(2, kTwinBuns, 2);
+  for (const auto& test : cases) {
+    test.written.Delete();
+    test.untouched.Delete();
+    ExchangeSelectItemDialogFactory::Create({.dialogType = test.type}).Subscribe();
+    Advance(0.4);
+    EXPECT_TRUE(isStored(test.written)) << test.written.Name();
+    EXPECT_FALSE(test.written.Get());
+    EXPECT_FALSE(isStored(test.untouched)) << test.untouched.Name();
+    EXPECT_EQ(Look("iconButton").size(), test.type == ExchangeSelectItemDialogType::ObjeExchange ? 3 : 2);
+    Tap("closeButton");
+    Advance(0.4);
+  }
 }
 
 // Nothing chosen yet: the chosen list is empty, with no word over it.

@@ -3,8 +3,9 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/condition.h"
+#include "platform/device/settings_store.h"
 #include "platform/ui/controls.h"
-#include "prefs/gacha.h"
+#include "prefs/keys.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/core_hooks.h"
@@ -157,19 +158,15 @@ TEST_F(GachaWindow, ADrawThatEndsWithoutAnAnswerBringsTheFrameBack) {
   EXPECT_TRUE(Sees("[YES]"));
 }
 
-// What a draw cut short brought is shown when the window opens again, each item once with its count.
-TEST_F(GachaWindow, ADrawCutShortShowsEachItemItBroughtOnce) {
-  const ItemMI gloves{.itemType = ItemType::AvatarEquipment, .itemId = 2007, .num = 1};
-  const ItemMI blazer{.itemType = ItemType::AvatarEquipment, .itemId = 2008, .num = 1};
-  LocalPrefsUtil::Gacha::UnrevealedItemList.Set({gloves, blazer, gloves, gloves});
+// The items of a draw are shown on its result screen alone: the window opens without a list of items, whatever the
+// settings hold from an earlier version that kept a draw's items until they were revealed.
+TEST_F(GachaWindow, OpeningShowsNoListOfAnEarlierDrawsItems) {
+  Device::Settings().Set(LocalPrefsUtil::FullKey("gacha/unrevealedItemList"),
+                         std::string(R"([{"itemType":8,"itemId":2007,"num":1},{"itemType":8,"itemId":2008,"num":1}])"));
   Open();
-  ASSERT_TRUE(Sees("common_receive_dialog/okButton"));
-  EXPECT_EQ(Look("&IconImage/Avatar/2007").size(), 1u);
-  EXPECT_EQ(Look("&IconImage/Avatar/2008").size(), 1u);
-  Shot("gacha_cut_short");
-  Tap("common_receive_dialog/okButton");
   Advance(0.6);
-  EXPECT_TRUE(LocalPrefsUtil::Gacha::UnrevealedItemList.Get().empty());
+  EXPECT_FALSE(Sees("common_receive_dialog/okButton"));
+  EXPECT_TRUE(Sees("framePanel"));
 }
 
 // A tab clicks as it turns on and the tab it leaves is silent; a tap beside the frame is a tap on the footer's first
