@@ -1,6 +1,8 @@
 // Claiming picturebook rewards against the server: from an entry's detail, and from the fashion tab's cells.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/lists.h"
 #include "features/picturebook/picturebook_detail_dialog.h"
 #include "features/picturebook/picturebook_dialog.h"
@@ -85,28 +87,49 @@ TEST_F(PicturebookClaims, ADetailClaimGreysItsButtonAndMarksTheEntryCompletedEve
   EXPECT_TRUE(Sees(button + "GrayOutImage"));
 }
 
-// With the reward dialog skipped, the rewards fly into the basket only once the server has granted them.
-TEST_F(PicturebookClaims, ASkippedRewardDialogLetsNothingFlyForARefusedClaim) {
+// With the reward dialog skipped, the unreceived rewards fly into the basket at the tap, before the claim is answered:
+// a claim the server refuses has let them fly all the same. So from the book's entry cell and from the entry's detail.
+TEST_F(PicturebookClaims, ASkippedRewardDialogFliesTheRewardsAtTheTapBeforeTheAnswer) {
   EnterGarden();
-  HarvestTurnips();
+  const UserPicturebookStatusInfo record = HarvestTurnips();
+  const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
+  ASSERT_FALSE(cleared.empty());
+  const PicturebookTargetType type = GetMasterOf<PicturebookMB>().Require(cleared.front()).type;
+  const std::string stageButton =
+      type == PicturebookTargetType::Quality ? "qualityRewardReceiveButton" : "numRewardReceiveButton";
   LocalPrefsUtil::Config::SkipRewardDialogSetting.Set(true);
-  PicturebookDialogFactory::Create({}).Subscribe();
-  Advance(0.5);
-  ASSERT_TRUE(Sees("picturebook_item/receiveBonusButton"));
-
-  server.RefuseNext("picturebook/complete", "already completed.");
   AllowError("already completed.");
-  Tap("picturebook_item/receiveBonusButton");
-  Advance(0.3);
-  EXPECT_FALSE(Sees("harvest_basket_item/basketImage")) << "refused, yet something flies";
-  Advance(1);
-  ASSERT_TRUE(Sees("picturebook_item/receiveBonusButton"));
 
-  Tap("picturebook_item/receiveBonusButton");
-  Advance(0.3);
-  EXPECT_TRUE(Sees("harvest_basket_item/basketImage"));
-  EXPECT_FALSE(Sees("common_receive_dialog"));
-  EXPECT_FALSE(ApplicationContext::UserData().userPicturebookList.empty());
+  struct Case {
+    std::string name;
+    std::function<void()> open;
+    std::string button;
+  };
+  const std::vector<Case> cases = {
+      {"entry cell", [] { PicturebookDialogFactory::Create({}).Subscribe(); }, "picturebook_item/receiveBonusButton"},
+      {"detail",
+       [record] {
+         PicturebookDetailDialogFactory::CreateUnlockedDialog(
+             {.userPicturebookStatus = record, .openState = OpenState::Opened})
+             .Subscribe();
+       },
+       stageButton},
+  };
+  for (const Case& claim : cases) {
+    claim.open();
+    Advance(0.5);
+    if (claim.name == "detail") Wheel("growthPanel", -10);
+    ASSERT_TRUE(Sees(claim.button)) << claim.name;
+    server.RefuseNext("picturebook/complete", "already completed.");
+    Tap(claim.button);
+    Advance(0.3);
+    EXPECT_TRUE(Sees("harvest_basket_item/basketImage")) << claim.name << ": nothing flew at the tap";
+    EXPECT_FALSE(Sees("common_receive_dialog")) << claim.name;
+    EXPECT_TRUE(ApplicationContext::UserData().userPicturebookList.empty()) << claim.name << ": the claim was refused";
+    Advance(2);
+    UIManager::CloseDialog(true);
+    Advance(1);
+  }
 }
 
 // An entry's claim runs to its end also when the book is closed while it waits for the sheet records: what the records

@@ -133,7 +133,7 @@ Observable<Unit> BattleMainEffect::PlayShowObservable(std::vector<UserBattleCrop
 
 Observable<Unit> BattleMainEffect::PlayPlantSeedEffect(std::vector<UserBattleCropResultInfo> myResults,
                                                        std::vector<UserBattleCropResultInfo> enemyResults) {
-  if (myResults.empty() || enemyResults.empty()) co_return {};
+  // Each side plants what it has results for: a side without any plants nothing and leaves the other its plots.
   co_await PlantSide(true, std::move(myResults));
   co_await PlantSide(false, std::move(enemyResults));
   co_return {};

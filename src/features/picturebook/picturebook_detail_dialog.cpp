@@ -132,14 +132,16 @@ class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript
     cell.SetOnClickNumRewardButton(claim(PicturebookTargetType::Num));
   }
 
-  // The rewards fly from their stages only once the server has granted them.
+  // With the reward dialog skipped, the rewards fly from their stages at the tap, before the claim is sent.
   Observable<Unit> OnClickReward(PicturebookTargetType type, bool isSkipRewardDialog, bool isPlayingTutorial) {
     const UserPicturebookStatusInfo record = param().userPicturebookStatus;
     const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
     if (cleared.empty()) co_return {};
     const auto self = shared_from_this();
-    // What will fly, and from where, is read before the answer marks the rows received.
-    const ScoreFlight flight = ScoreFlightOf(cleared, _detail->scoreIcons(type));
+    if (isSkipRewardDialog && !isPlayingTutorial && _harvestBasket) {
+      const ScoreFlight flight = ScoreFlightOf(cleared, _detail->scoreIcons(type));
+      ItemUtil::PlayRewardReceiveAnimationFromIconItem(flight.rewards, flight.icons, *_harvestBasket);
+    }
     const int64_t picturebookId = *std::ranges::max_element(cleared);
     const auto answer = co_await APIConnection::PicturebookComplete(picturebookId, [self, this, record, type] {
       APIConnection::GetUserInfo({.displayLoadingView = false}).Subscribe([self, this, record, type](const auto&) {
@@ -148,11 +150,7 @@ class PicturebookUnlockedDialogUIScript : public PicturebookDetailDialogUIScript
         ShowReceiveGrayOut(type);
       });
     });
-    if (isSkipRewardDialog) {
-      if (widget() && !isPlayingTutorial && _harvestBasket) {
-        ItemUtil::PlayRewardReceiveAnimationFromIconItem(flight.rewards, flight.icons, *_harvestBasket);
-      }
-    } else {
+    if (!isSkipRewardDialog) {
       co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
       if (widget()) _detail->SetItemStatus(record);
     }

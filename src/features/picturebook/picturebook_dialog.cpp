@@ -15,6 +15,7 @@
 #include "master/tables/avatar.h"
 #include "master/tables/farm.h"
 #include "master/tables/material.h"
+#include "master/tables/picturebook.h"
 #include "prefs/badge.h"
 #include "prefs/config.h"
 #include "rules/item.h"
@@ -96,6 +97,19 @@ const UserPicturebookStatusInfo* StatusOf(PicturebookCategoryType category, int6
     }
   }
   return nullptr;
+}
+
+// Every reward of the cleared stages that have started and are not yet received, in the order of the stages.
+std::vector<ItemMI> UnreceivedRewardsOf(const std::vector<int64_t>& cleared) {
+  const auto& received = ApplicationContext::UserData().userPicturebookList;
+  std::vector<ItemMI> rewards;
+  for (const int64_t id : cleared) {
+    const PicturebookMB* row = GetMasterOf<PicturebookMB>().Get(id);
+    if (!row || row->startDate >= QenEnv::Now()) continue;
+    if (std::ranges::find(received, id, &UserPicturebookInfo::picturebookId) != received.end()) continue;
+    rewards.insert(rewards.end(), row->rewardItemList.begin(), row->rewardItemList.end());
+  }
+  return rewards;
 }
 
 bool SkipsRewardDialog() {
@@ -456,21 +470,19 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
 
   // Rewards.
 
-  // The rewards fly only once the server has granted them.
+  // With the reward dialog skipped, the rewards fly from the button at the tap, before the claim is sent.
   Observable<Unit> ReceiveEntryReward(UserPicturebookStatusInfo record, Widget from) {
     const std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
     if (PicturebookUtil::GetOpenState(&record) != OpenState::Opened || cleared.empty()) co_return {};
     const auto self = shared_from_this();
     const bool skips = SkipsRewardDialog();
+    if (skips && from && _harvestBasket) {
+      ItemUtil::PlayRewardReceiveAnimationFromButton(UnreceivedRewardsOf(cleared), from, *_harvestBasket);
+    }
     const int64_t picturebookId = *std::ranges::max_element(cleared);
     const auto answer = co_await APIConnection::PicturebookComplete(
         picturebookId, [self, this, record] { OnReceiveCompleteRewardError({record}).Subscribe(); });
-    if (skips) {
-      if (from && _harvestBasket)
-        ItemUtil::PlayRewardReceiveAnimationFromButton(answer.rewardItemList, from, *_harvestBasket);
-    } else {
-      co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
-    }
+    if (!skips) co_await CommonReceiveDialogFactory::Create(answer.rewardItemList);
     // What the claim marks is kept once the sheet records have come back.
     const std::function<void()> mark = [record, picturebookId] {
       if (PicturebookUtil::IsMax(picturebookId)) {

@@ -12,6 +12,7 @@
 #include "prefs/battle.h"
 #include "scene/battle_ground.h"
 #include "scene/camera_controller.h"
+#include "scene/field/garden_farm_property.h"
 #include "server/context/application_context.h"
 #include "services/core/scenes/scene_type.h"
 #include "services/core/sound/sound_manager.h"
@@ -147,6 +148,26 @@ TEST_F(BattleShow, RipePlotsSparkleAsNewUntilTheHarvest) {
   EXPECT_FALSE(SceneObject::FindByName("twinkle"));
   WaitFor("battle_result_panel/closeButton", 60);
   EXPECT_FALSE(SceneObject::FindByName("newTwinkle")) << "after the harvest";
+}
+
+// Each side plants the crops it has results for, also when the other side has none.
+TEST_F(BattleShow, ASideWithoutResultsLeavesTheOtherSidePlanting) {
+  for (const bool isMineEmpty : {false, true}) {
+    Start(false, isMineEmpty ? Results{} : Side({30, 60, 10, 20, 40}),
+          isMineEmpty ? Side({80, 20, 20, 20, 20}) : Results{});
+    Advance(2);
+    const auto& planted = isMineEmpty ? ground->enemyFarmPropertyList : ground->myFarmPropertyList;
+    const auto& bare = isMineEmpty ? ground->myFarmPropertyList : ground->enemyFarmPropertyList;
+    ASSERT_FALSE(planted.empty());
+    EXPECT_TRUE(planted.front()->HasCropObject()) << "the side with results, mine empty: " << isMineEmpty;
+    EXPECT_FALSE(bare.front()->HasCropObject()) << "the side without, mine empty: " << isMineEmpty;
+    show.Dispose();
+    effect->Release();
+    effect.reset();
+    Advance(0.1);
+    ground->object().Destroy();
+    ground = BattleStage::CreateBattleGround(1);
+  }
 }
 
 TEST_F(BattleShow, ASkipJumpsToTheEndAtOnce) {

@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/unhandled_error.h"
+#include "platform/device/sharing.h"
 #include "prefs/user.h"
 #include "rules/avatar.h"
 #include "server/api/server_config.h"
@@ -148,8 +149,20 @@ TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
   EXPECT_TRUE(UIManager::IsDebugMenuActive());
   Shot("debug_overlay");
 
+  const int64_t gardenId = ApplicationContext::currentUserGardenId();
   Tap("debugUserIdButton");
   EXPECT_TRUE(ToastManager::ExistsSameMessage("userId:123をコピー") || Sees("=userId:123をコピー"));
+  EXPECT_EQ(Clipboard::GetText(), Format("123\n{0}", gardenId));
+  // A plain click: it copies at once, with no press animation to wait for, and one right after another copies too.
+  const Button idText(UIManager::DebugParent().Find("debugUserIdButton"));
+  for (const int64_t userId : {124, 125}) {
+    LocalPrefsUtil::User::UserId.Set(userId);
+    UIManager::UpdateDebugUI();
+    idText.Click();
+    EXPECT_EQ(Clipboard::GetText(), Format("{0}\n{1}", userId, gardenId));
+  }
+  LocalPrefsUtil::User::UserId.Set(123);
+  UIManager::UpdateDebugUI();
 
   const Vec2 before = Look("resetButton").front().rect.Center();
   const Vec2 logBefore = Look("consoleButton").at(0).rect.Center();

@@ -55,8 +55,11 @@ void DebugItem::Awake() {
     Place();
     if (const auto text = _fps.Frame(Time::RealNow())) _debugFPSText.SetText(*text);
   });
-  OnTap(_debugUserIdButton,
-        [this] { TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId)); });
+  // A plain click: the copy makes no click sound and lets no tap go.
+  _debugUserIdButton.OnClick()
+      .Subscribe(
+          [this] { TextUtil::CopyToClipBoard(_debugUserIdText.GetText(), Format("userId:{0}をコピー", _userId)); })
+      .AddTo(bindings());
   OnTap(_resetButton, [this] {
     if (_hideTaps.Count(Time::RealNow())) widget().SetActive(false);
     OpenMenu();
