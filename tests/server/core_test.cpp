@@ -463,8 +463,11 @@ TEST_F(Core, AReportCarriesTheStackOfTheReportingThread) {
   std::string callers;
   std::thread worker([&callers] {
     const std::string here = CurrentStackTrace();
-    // The frames from the worker's body outwards; the body's own line differs from one call to the next.
-    callers = here.substr(here.find('\n') + 1);
+    // The thread's outermost frames, which start every thread made so and never the main one: the frames inside the
+    // body differ from one call to the next, and more so where the body is inlined.
+    size_t start = here.size() - 1;
+    for (int line = 0; line < 3; ++line) start = here.rfind('\n', start - 1);
+    callers = here.substr(start + 1);
     ReportLibraryError("the worker's line");
   });
   worker.join();
