@@ -2,6 +2,7 @@
 #include "rules/avatar.h"
 #include "server/api/server_config.h"
 #include "tests/support/interface_test.h"
+#include "ui/framework/overlays.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +49,21 @@ TEST_F(AvatarCard, ShowsItsPartsAndOnlyTheLatestPictureAndStepsThroughDecks) {
   Advance(1.3);
   EXPECT_EQ(voted->size(), 1u);
   EXPECT_EQ(card->widget().Offset(), (Vec2{50, 0}));
+}
+
+TEST_F(AvatarCard, ATapOnTheCardIsPressedLikeAnyButtonBeforeItsActionRuns) {
+  const auto card = UIManager::CreateContent<AvatarPanelScrollItem>();
+  int taps = 0;
+  card->SetOnClickPanelAction([&taps] { ++taps; });
+  const Button panel(card->widget().Find("panelButton"));
+  panel.Invoke("clicked");
+  Advance(0.04);
+  EXPECT_LT(panel.Scale(), 1);
+  EXPECT_TRUE(UIManager::IsTapBlockerShown());
+  EXPECT_EQ(taps, 0);
+  Advance(0.5);
+  EXPECT_EQ(panel.Scale(), 1);
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ void AvatarPanelScrollItem::SetInfoText(std::string_view infoText) const { _info
 
 void AvatarPanelScrollItem::SetOnClickPanelAction(std::function<void()> callback) {
   _panelTaps.Dispose();
-  if (callback) _panelTaps = OnTap(_panelButton, std::move(callback), {.isPlayAnimation = false});
+  if (callback) _panelTaps = OnTap(_panelButton, std::move(callback));
 }
 
 void AvatarPanelScrollItem::SetDeckChangeButton(int32_t avatarDeckNo, std::vector<UserAvatarDeckInfo> decks,

@@ -48,10 +48,8 @@ class BuyFeedDialogUIScript : public GenericDialogBase<BuyFeedDialogRequest, Buy
   Observable<Unit> BuyObservable() {
     if (_exists) {
       const FeedMB* current = GetMasterOf<FeedMB>().Get(param().userFeed->feedId);
-      CommonDialogRequest confirm{
-          .type = CommonDialogInfo::DialogType::Confirm,
-          .content = Text("[FEED_CONFIRM_CONTENT_3]", current ? current->name() : std::string())};
-      if (!(co_await CommonDialogFactory::Create(std::move(confirm))).IsYes()) co_return {};
+      const std::string content = Text("[FEED_CONFIRM_CONTENT_3]", current ? current->name() : std::string());
+      if (!(co_await CommonDialogFactory::CreateConfirm(content)).IsYes()) co_return {};
     }
     CloseAndAnswer({CommonDialogResultType::Yes});
     co_return {};

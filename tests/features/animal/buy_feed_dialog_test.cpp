@@ -32,6 +32,9 @@ TEST_F(BuyFeed, AFeedOutAsksFirstAndNoKeepsTheDialog) {
   EXPECT_TRUE(Sees("cautionPanel"));
   Tap("buyButton");
   EXPECT_TRUE(Sees("~" + out.name()));
+  // A confirmation without a title of its own reads as one.
+  EXPECT_EQ(TextOf("common_dialog/titleText"), Text("[CONFIRM]"));
+  Shot("buy_feed_replace_confirm");
   Tap("common_dialog/closeButton");
   EXPECT_TRUE(answers->empty());
   EXPECT_TRUE(Sees("buy_feed_dialog/buyButton"));
