@@ -69,7 +69,8 @@ bool IsWithinAges(const UserMatchingFilterInfo& filter, int age) {
 }
 
 bool IsOfGender(const UserMatchingFilterInfo& filter, GenderType gender) {
-  if (!filter.genderList.empty()) return std::ranges::find(filter.genderList, gender) != filter.genderList.end();
+  if (filter.genderList && !filter.genderList->empty())
+    return std::ranges::find(*filter.genderList, gender) != filter.genderList->end();
   return filter.gender == GenderType::None || filter.gender == gender;
 }
 

@@ -69,7 +69,7 @@ TEST_F(Matching, CandidatesLeaveOutTheMinorTheCoupledTheExclusiveAndWhoeverWasAn
 
 TEST_F(Matching, TheFilterAndTheConditionMatchNarrowTheCandidates) {
   mio.Call(PairUpdateMatchingFilterApiRequest{
-      .userMatchingFilter = {.genderList = {GenderType::Female}, .ageIdList = {6}}});  // 40 to 49
+      .userMatchingFilter = {.genderList = std::vector{GenderType::Female}, .ageIdList = {6}}});  // 40 to 49
   EXPECT_THAT(Candidates(mio), ElementsAre(aoi.id()));
   mio.Call(PairUpdateMatchingFilterApiRequest{.userMatchingFilter = {}});
   constexpr int64_t kNoPairYet = 3;

@@ -22,7 +22,7 @@ TEST(Device, TheLanguageChoosesEditionAndCountry) {
       {"ja", "Japanese", "JP", false},
       {"ko", "Korean", "US", true},
       {"zh-TW", "ChineseTraditional", "US", true},
-      {"fr", "English", "US", true},
+      {"fr", "French", "US", true},
   };
   for (const auto& [option, language, country, isForeign] : cases) {
     const TemporaryProfile profile({"--language", option});
@@ -32,15 +32,20 @@ TEST(Device, TheLanguageChoosesEditionAndCountry) {
   }
 }
 
+// The server is told the phone's language by its name, whatever the app reads it in: Simplified Chinese and German
+// are read in English.
 TEST(Device, WithoutAnOptionTheSystemLocaleChoosesTheLanguage) {
   const std::pair<const char*, const char*> cases[] = {
       {"ja_JP.UTF-8", "Japanese"},
       {"ko_KR.UTF-8", "Korean"},
       {"zh_TW.UTF-8", "ChineseTraditional"},
       {"zh_HK.UTF-8", "ChineseTraditional"},
-      {"zh_CN.UTF-8", "English"},
-      {"zh_SG.UTF-8", "English"},
-      {"de_DE.UTF-8", "English"},
+      {"zh_CN.UTF-8", "ChineseSimplified"},
+      {"zh_SG.UTF-8", "ChineseSimplified"},
+      {"zh", "Chinese"},
+      {"de_DE.UTF-8", "German"},
+      {"en_CA.UTF-8", "English"},
+      {"C", "Unknown"},
   };
   for (const auto& [locale, language] : cases) {
     const TemporaryProfile profile;

@@ -9,6 +9,7 @@
 #include "records/endpoints/login.h"
 #include "records/endpoints/mq.h"
 #include "records/endpoints/obje.h"
+#include "records/endpoints/pair.h"
 #include "records/endpoints/timeline.h"
 #include "records/envelope.h"
 #include "records/vorn/capacity_management.h"
@@ -90,6 +91,12 @@ TEST(Wire, RequestsAreWrittenExactly) {
   coax.itemGachaBoxSetList.emplace_back();
   EXPECT_THAT(ToJson(coax), HasSubstr(R"("GachaBoxId":0)"));
   EXPECT_THAT(ToJson(TimelineGetApiRequest()), HasSubstr(R"("timelineTypeList":null)"));
+  // A filter whose genders the server left absent goes back with none, and a chosen list as it is.
+  PairUpdateMatchingFilterApiRequest filter;
+  filter.userMatchingFilter = FromJson<UserMatchingFilterInfo>(R"({"gender":2,"genderList":null})");
+  EXPECT_THAT(ToJson(filter), HasSubstr(R"("gender":2,"genderList":null,"fromAge")"));
+  filter.userMatchingFilter.genderList = std::vector{GenderType::Male, GenderType::NonBinary};
+  EXPECT_THAT(ToJson(filter), HasSubstr(R"("genderList":[1,3],)"));
   // An avatar's action is posted without a message.
   EXPECT_THAT(ToJson(TimelinePostSetMI{.timelineType = TimelineType::AvatarAction, .timelineValue = 3}),
               HasSubstr(R"("toUserGardenId":0,"message":null,"createdAt")"));

@@ -143,9 +143,9 @@ class MatchingFilterDialogUIScript
     std::vector<std::string> names;
     for (const GenderType gender : genders) names.push_back(GenderTypeExtends::Name(gender));
     std::vector<int> initial;
-    if (!_filter.genderList.empty()) {
+    if (_filter.genderList && !_filter.genderList->empty()) {
       std::vector<std::string> chosen;
-      for (const GenderType gender : _filter.genderList) {
+      for (const GenderType gender : *_filter.genderList) {
         chosen.push_back(GenderTypeExtends::Name(gender));
         const auto found = std::ranges::find(genders, gender);
         if (found != genders.end()) initial.push_back(static_cast<int>(found - genders.begin()));
@@ -174,10 +174,10 @@ class MatchingFilterDialogUIScript
     if (!answer.toggleValueList) co_return {};
     if (answer.toggleValueList->empty()) {
       _filter.gender = GenderType::None;
-      _filter.genderList.clear();
+      _filter.genderList.emplace();
     } else {
-      _filter.genderList.clear();
-      for (const int position : *answer.toggleValueList) _filter.genderList.push_back(genders.at(position));
+      std::vector<GenderType>& chosen = _filter.genderList.emplace();
+      for (const int position : *answer.toggleValueList) chosen.push_back(genders.at(position));
     }
     Refresh();
     co_return {};

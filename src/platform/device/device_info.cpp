@@ -22,7 +22,6 @@ struct Language {
   std::string_view code;
   // How the system's locale may begin.
   std::array<std::string_view, 3> locales;
-  std::string_view name;
 
   bool IsSpokenIn(std::string_view systemLocale) const {
     return std::ranges::any_of(
@@ -31,11 +30,8 @@ struct Language {
 };
 
 // Chinese in simplified characters is not one of them: it is read in English.
-constexpr Language kEnglish{"en", {"en"}, "English"};
-constexpr Language kLanguages[] = {{"ja", {"ja"}, "Japanese"},
-                                   kEnglish,
-                                   {"ko", {"ko"}, "Korean"},
-                                   {"zh-TW", {"zh_TW", "zh_HK", "zh_MO"}, "ChineseTraditional"}};
+constexpr Language kEnglish{"en", {"en"}};
+constexpr Language kLanguages[] = {{"ja", {"ja"}}, kEnglish, {"ko", {"ko"}}, {"zh-TW", {"zh_TW", "zh_HK", "zh_MO"}}};
 
 struct ProfileSettings {
   DeviceTraits device;
@@ -65,6 +61,34 @@ const std::optional<std::string> desktopZone = [] {
 
 // Local times are reckoned in the phone's zone while one is set, and in the desktop's once it is not.
 void ApplyPhoneZone() { LocalTimeZone::Use(Traits().timeZone); }
+
+// The system's language by its English name without spaces, as the server is told it. Chinese is named by its
+// script, which the region tells: the app reads only the traditional one in Chinese.
+std::string NameOfSystemLanguage(std::string_view tag) {
+  constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},  {"bn", "Bengali"},
+      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
+      {"en", "English"},   {"es", "Spanish"},    {"et", "Estonian"},   {"eu", "Basque"},     {"fa", "Persian"},
+      {"fi", "Finnish"},   {"fil", "Filipino"},  {"fo", "Faroese"},    {"fr", "French"},     {"he", "Hebrew"},
+      {"hi", "Hindi"},     {"hr", "Croatian"},   {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
+      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
+      {"ms", "Malay"},     {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},  {"no", "Norwegian"},
+      {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sk", "Slovak"},
+      {"sl", "Slovenian"}, {"sr", "Serbian"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
+      {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+  };
+  const size_t languageEnd = tag.find_first_of("_-.@");
+  const std::string language = ToLower(tag.substr(0, languageEnd));
+  if (language == "zh") {
+    const std::string rest = languageEnd == tag.npos ? "" : ToUpper(tag.substr(languageEnd + 1));
+    const bool isTraditional =
+        rest.starts_with("TW") || rest.starts_with("HK") || rest.starts_with("MO") || rest.starts_with("HANT");
+    const bool isSimplified = rest.starts_with("CN") || rest.starts_with("SG") || rest.starts_with("HANS");
+    return isTraditional ? "ChineseTraditional" : isSimplified ? "ChineseSimplified" : "Chinese";
+  }
+  const auto found = std::ranges::find(kNames, language, &std::pair<std::string_view, std::string_view>::first);
+  return found == std::end(kNames) ? "Unknown" : std::string(found->second);
+}
 
 Language CurrentLanguage() {
   const std::string& code = Traits().language;
@@ -118,7 +142,9 @@ int SystemMemoryMegabytes() { return Traits().memoryMegabytes; }
 
 bool IsNetworkReachable() { return Traits().isNetworkReachable; }
 
-std::string SystemLanguage() { return std::string(CurrentLanguage().name); }
+std::string SystemLanguage() {
+  return NameOfSystemLanguage(Traits().language.empty() ? LocaleName() : std::string_view(Traits().language));
+}
 
 std::string SystemLocale() { return std::string(LocaleName()); }
 

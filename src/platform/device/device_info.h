@@ -65,7 +65,8 @@ std::string OperatingSystem();
 int SystemMemoryMegabytes();
 bool IsNetworkReachable();
 
-// "Japanese", "English", "Korean" or "ChineseTraditional".
+// The language of the phone by its English name without spaces, such as "Japanese", "ChineseSimplified" or
+// "ChineseTraditional"; "Unknown" when no locale names one.
 std::string SystemLanguage();
 // Such as "ja_JP.UTF-8"; empty when the desktop names none.
 std::string SystemLocale();

@@ -18,7 +18,7 @@ void UserProfileInfo::SetProfileValueAsList(std::vector<int32_t> values, bool is
 MatchingFilterMI UserMatchingFilterInfo::CreateMatchingFilterMI() const {
   MatchingFilterMI filter;
   filter.gender = gender;
-  filter.genderList = genderList;
+  filter.genderList = genderList.value_or(std::vector<GenderType>());
   filter.ageIdList = ageIdList;
   filter.residenceIdList = residenceIdList;
   filter.profileFilterList = profileFilterList;

@@ -1,6 +1,7 @@
 // How users meet: profile answers, offers, filters, invitations and locations, and what restricts them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,8 @@ struct UserMatchingFilterInfo {
   int64_t id = 0;
   int64_t userId = 0;
   GenderType gender{};
-  std::vector<GenderType> genderList;
+  // Absent until the user has chosen genders; what the server left absent goes back absent.
+  std::optional<std::vector<GenderType>> genderList;
   int32_t fromAge = 0;
   int32_t toAge = 0;
   float maxDistanceKilometers = 0;  // No limit unless positive.
