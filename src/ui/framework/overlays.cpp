@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "platform/ui/canvas.h"
+#include "services/core/config_data.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_script.h"
@@ -11,12 +12,13 @@ namespace {
 
 class Overlay {
  public:
-  Overlay(std::string_view templateName, Widget (*parent)()) : _templateName(templateName), _parent(parent) {}
+  // The name is asked for when the overlay is first needed, so that it may come from the configuration.
+  Overlay(std::string_view (*templateName)(), Widget (*parent)()) : _templateName(templateName), _parent(parent) {}
 
-  std::string_view templateName() const { return _templateName; }
+  std::string_view templateName() const { return _templateName(); }
 
   Hold Show() {
-    if (!_widget) _widget = Widget::Instantiate(_templateName, _parent());
+    if (!_widget) _widget = Widget::Instantiate(templateName(), _parent());
     _widget.BringToFront();
     Hold hold = _holds.Acquire();
     _widget.SetActive(true);
@@ -26,7 +28,7 @@ class Overlay {
   bool IsShown() const { return _holds.IsHeld(); }
 
  private:
-  std::string_view _templateName;
+  std::string_view (*_templateName)();
   Widget (*_parent)();
   Widget _widget;
   HoldCounter _holds{[this](bool isHeld) { _widget.SetActive(isHeld); }};
@@ -56,9 +58,12 @@ class LoadingProgressUIScript : public UIScript {
   float _currentValue = 0;
 };
 
-Overlay loadingView("loading_view", &BlockParent);
-Overlay tapBlocker("tap_blocker", &BlockParent);
-Overlay screenShotPanelTapBlocker("tap_blocker", &ScreenShotPanelTapBlockerParent);
+std::string_view LoadingViewTemplate() { return ConfigData::Instance().loadingViewObjectPath; }
+std::string_view TapBlockerTemplate() { return "tap_blocker"; }
+
+Overlay loadingView(&LoadingViewTemplate, &BlockParent);
+Overlay tapBlocker(&TapBlockerTemplate, &BlockParent);
+Overlay screenShotPanelTapBlocker(&TapBlockerTemplate, &ScreenShotPanelTapBlockerParent);
 Widget liftedLayer;
 HoldCounter lifts([](bool isLifted) { liftedLayer.SetActive(!isLifted); });
 Widget progressBar;

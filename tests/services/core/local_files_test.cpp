@@ -192,5 +192,26 @@ TEST_F(DiskCache, ADiskCacheThatCannotBeDeletedIsLoggedAndTheClearingGoesOn) {
   EXPECT_FALSE(LocalPrefsUtil::System::HaveTriedFirstDownload.Get());
 }
 
+// The art's cache is cleared as far as it can be; what stays of it does not keep the disk cache and the first-download
+// flag from being cleared after it.
+TEST_F(DiskCache, AnArtCacheThatCannotBeDeletedLetsTheClearingGoOn) {
+  WriteFileAtomically(LocalFiles::ArtPath() + "/bundles/kept.png", "art");
+  WriteFileAtomically(PathOf("thumbnail.bin"), "cached");
+  LocalPrefsUtil::System::HaveTriedFirstDownload.Set(true);
+  std::vector<std::string> lines;
+  {
+    const ImmutableFolder locked(LocalFiles::ArtPath() + "/bundles");
+    if (!locked.isSet()) GTEST_SKIP() << "the file system keeps no immutable flag here";
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (line.starts_with("Clear ")) lines.emplace_back(line);
+      sink.PassOn(level, line);
+    });
+    EXPECT_NO_THROW(ResourceManager::CacheClear());
+  }
+  EXPECT_THAT(lines, testing::ElementsAre("Clear Asset Bandle cache: " + LocalFiles::ArtPath()));
+  EXPECT_FALSE(FolderExists(LocalFiles::CachePath()));
+  EXPECT_FALSE(LocalPrefsUtil::System::HaveTriedFirstDownload.Get());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "platform/device/permissions.h"
 #include "prefs/config.h"
 #include "prefs/local_push_notification.h"
+#include "server/api/hooks.h"
 #include "services/core/notifications/push_notification_manager.h"
 #include "services/util/notification_util.h"
 #include "services/util/reminders/reminders.h"
@@ -143,6 +144,24 @@ TEST_F(Notifications, ACalendarEventIsAnnouncedAheadOfItsDateUnshifted) {
   const LocalNotification& reminder = NotificationCenter::Scheduled().begin()->second;
   EXPECT_EQ(reminder.fireTime, serverNow.AddDays(1));
   EXPECT_THAT(reminder.text, testing::StartsWith("Picnic"));
+}
+
+// Each event's reminder is scheduled as soon as its own text is ready: one whose partner is still being fetched keeps
+// no other event waiting.
+TEST_F(Notifications, ACalendarEventWaitsForNoOtherEventsPartner) {
+  ApiHooks().sendHttp = [](const HttpRequest&) { return Observable<HttpResponse>::Never(); };
+  data.userGardenList.push_back({.id = 11, .userId = 1, .shareUserId = 7});
+  for (const auto& [id, partner, title] : {std::tuple{1, 7, "Anniversary"}, {2, 0, "Picnic"}}) {
+    data.userCalendarEventList.push_back({.id = id,
+                                          .shareUserId = partner,
+                                          .title = title,
+                                          .nextEventDate = serverNow.AddDays(3),
+                                          .notificationIntervalType = IntervalType::Days,
+                                          .notificationIntervalValue = 2});
+  }
+  UpdateLocalPushNotification(true);
+  ASSERT_EQ(NotificationCenter::Scheduled().size(), 1);
+  EXPECT_THAT(NotificationCenter::Scheduled().begin()->second.text, testing::StartsWith("Picnic"));
 }
 
 // An offer's reminder comes when the device's clock reads the server's time of it, as a calendar event's does.

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/observable_ops.h"
 #include "base/process_state.h"
 #include "base/string_util.h"
 #include "master/constants/chat.h"
@@ -165,16 +166,22 @@ bool RegisterMinePickTimerLocalPushNotification() {
 Observable<bool> RegisterUserCalendarEventLocalPushNotificationObservable() {
   // A copy, since fetching a partner may change the user data.
   const std::vector<UserCalendarEventInfo> events = ApplicationContext::UserData().userCalendarEventList;
-  bool hasScheduled = false;
+  // Each reminder is scheduled as soon as its text is ready, so that no partner still being fetched holds back the
+  // others.
+  std::vector<Observable<Unit>> reminders;
   for (const UserCalendarEventInfo& event : events) {
     if (event.notificationIntervalType == IntervalType::None) continue;
     // An anniversary falls on the same date and hour wherever the player is, so this time is not shifted.
     const DateTime fireTime = CalendarReminder::DueTime(event);
     if (fireTime < QenEnv::Now() || !calendarReminders->Wants(fireTime, event.id)) continue;
-    const std::string text = co_await CalendarReminder::Message(event);
-    hasScheduled |= calendarReminders->ScheduleIfWanted(text, fireTime, event.id);
+    reminders.push_back(CalendarReminder::Message(event).Select([fireTime, id = event.id](const std::string& text) {
+      calendarReminders->ScheduleIfWanted(text, fireTime, id);
+      return Unit{};
+    }));
   }
-  co_return hasScheduled;
+  if (reminders.empty()) co_return false;
+  co_await WhenAll(reminders);
+  co_return true;
 }
 
 bool RegisterLimitedTimeLocalPushNotification() {
