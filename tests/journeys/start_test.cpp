@@ -481,7 +481,8 @@ TEST(Start, RemindersAreScheduledInTheBackgroundAndCancelledOnReturn) {
 }
 
 // The loading bar tells of the master data's download, and of the first tables once they are loaded; the art between
-// leaves it where the master data left it, however many bundles have arrived.
+// leaves it where the master data left it, however many bundles have arrived. The master data leave it at their share
+// or past it, as each report of a file's progress counts: a slow connection reports a file in several parts.
 TEST(Start, TheLoadingBarWaitsAtTheMasterDataShareWhileTheArtDownloads) {
   DevServer server;
   Player mio(server);
@@ -499,11 +500,15 @@ TEST(Start, TheLoadingBarWaitsAtTheMasterDataShareWhileTheArtDownloads) {
     mio.Advance(0.05);
   }
   ASSERT_THAT(server.Requests("contents/asset-data/"), testing::SizeIs(8));
+  // The art is asked for once the master data are in: the bar stands where they left it, short of the first tables.
+  const std::string afterMasterData = mio.TextOf("progressText");
+  EXPECT_GE(std::stoi(afterMasterData), 10) << afterMasterData;
+  EXPECT_LT(std::stoi(afterMasterData), 60) << afterMasterData;
   for (int wait = 0; wait < 10; ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     mio.Advance(0.05);
   }
-  EXPECT_EQ(mio.TextOf("progressText"), "10%");
+  EXPECT_EQ(mio.TextOf("progressText"), afterMasterData);
   server.ClearFaults();
   EnterGarden(mio);
 }
