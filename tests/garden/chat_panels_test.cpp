@@ -9,6 +9,7 @@
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "prefs/develop.h"
+#include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {
@@ -153,6 +154,28 @@ TEST_F(ChatPanels, TheHistoryListsWhatWasPostedSinceAtEachTap) {
   TapCategory(0);
   Shot("chat_stamps_history");
   EXPECT_EQ(Grid(), (std::vector<int64_t>{kThanks, kHello}));
+}
+
+// A tap on a category shows that category's stamps from the stamps the strip was built from: a stamp gained while the
+// panel is open, of a category the strip lacks, waits for the stamp button to build the strip again.
+TEST_F(ChatPanels, ACategoryTapRebuildsTheGridOnly) {
+  constexpr int64_t kBoughtStamp = 201;
+  OpenStamps();
+  ASSERT_EQ(Categories().size(), 2u);
+  UserStampInfo bought;
+  bought.stampId = kBoughtStamp;
+  ApplicationContext::UserData().userStampList.push_back(bought);
+  for (const size_t place : {size_t{1}, size_t{0}, size_t{1}}) {
+    TapCategory(place);
+    EXPECT_EQ(Categories().size(), 2u) << "a tap on category " << place << " built the strip anew";
+    EXPECT_EQ(ChosenCategory(), static_cast<int>(place));
+  }
+  EXPECT_EQ(Grid(), kFreeStamps);
+  Tap("stampCloseButton");
+  Advance(1);
+  Tap("stampButton");
+  Advance(1);
+  EXPECT_EQ(Categories().size(), 3u) << "the stamp button builds the strip from the stamps held now";
 }
 
 // With no stamp to show and the shop open, the strip holds the history and the shop button, and the shop button, the

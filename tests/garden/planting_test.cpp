@@ -1,9 +1,12 @@
+#include <optional>
+
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/planting/seed_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
 #include "master/tables/task.h"
+#include "prefs/sort.h"
 #include "rules/item.h"
 #include "scene/field/garden_farm_property.h"
 #include "scene/garden_manager.h"
@@ -57,6 +60,40 @@ TEST_F(Planting, TheSeedDialogsFrameFitsItsLayout) {
     EXPECT_EQ(Sees("seed_dialog/tabPanel"), !forQuest);
     Tap("seed_dialog/closeButton");
   }
+}
+
+// A row plants the plots that were counted when it was filled, as its button's words say: a plot taken or freed since
+// leaves what the tap answers as it was.
+TEST_F(Planting, ARowPlantsThePlotsCountedWhenItWasFilled) {
+  LocalPrefsUtil::Sort::SeedPlantAllToggleIsActive.Set(true);
+  const auto isOwn = [](const UserFarmInfo& farm) { return farm.userGardenId == ApplicationContext::userGardenId(); };
+  const auto isFree = [](const UserFarmInfo& farm) { return farm.currentState == UserFarmCurrentStateType::None; };
+  const auto setState = [](int64_t plotId, UserFarmCurrentStateType state) {
+    for (UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
+      if (farm.id == plotId) farm.currentState = state;
+    }
+  };
+  const std::vector<UserFarmInfo> own = Filter(ApplicationContext::UserData().userFarmList, isOwn);
+  ASSERT_GE(own.size(), 3u);
+  // One plot is growing when the dialog opens and is harvested while it is up; another is planted meanwhile.
+  const int64_t freed = own.back().id;
+  setState(freed, UserFarmCurrentStateType::Farming);
+  const std::vector<int64_t> counted =
+      Map(Filter(Filter(ApplicationContext::UserData().userFarmList, isOwn), isFree), &UserFarmInfo::id);
+  ASSERT_GE(counted.size(), 2u);
+  const int64_t taken = counted.back();
+
+  std::optional<SeedDialogResponse> answer;
+  SeedDialogFactory::Create({.userFarm = FreePlot()}).Subscribe([&](const SeedDialogResponse& response) {
+    answer = response;
+  });
+  Advance(1);
+  setState(freed, UserFarmCurrentStateType::None);
+  setState(taken, UserFarmCurrentStateType::Farming);
+  Tap("seed_dialog/button", "=Tomato Seeds");
+  Advance(1);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(Map(answer->userFarmList, &UserFarmInfo::id), counted);
 }
 
 // The seed was chosen in a garden that was left before the planting began, as a reload or a scene change does: the

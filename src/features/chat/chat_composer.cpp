@@ -178,10 +178,12 @@ Observable<Unit> ChatComposer::OnClickStampCategory(int64_t categoryId) {
     ShowStamps();
     co_return {};
   }
-  // The chosen one again scrolls back and is built anew, so that the history shows what was posted since.
+  // The chosen one again scrolls back and is built anew, so that the history shows what was posted since. The strip
+  // keeps the stamps it was built from and only redraws which entry is chosen.
   if (categoryId == _currentStampCategoryId) _stampGrid->ChangeScrollPositionEdge(true, true);
   _currentStampCategoryId = categoryId;
-  ShowStamps();
+  _stampCategoryList->UpdateCurrentDisplayItems();
+  RefreshStampPanel();
   co_return {};
 }
 

@@ -33,11 +33,11 @@ Item {
             Label {
                 objectName: "rightText"
 
-                // The text's inset from its box, which the script may set anew.
-                property real insetLeft: 18
-                property real insetRight: 12
-                property real insetTop: 0
-                property real insetBottom: 0
+                // The text's inset from its box, as the script's initial spaces give it; the script may set it anew.
+                property real insetLeft: 48
+                property real insetRight: 0
+                property real insetTop: -5
+                property real insetBottom: 2
 
                 anchors {
                     fill: parent

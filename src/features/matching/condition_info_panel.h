@@ -27,6 +27,12 @@ class ConditionInfoPanel : public UIScript {
   static constexpr int TEXT_ALIGN_MIDDLE_CENTER_VALUE = 1;
   static constexpr int TEXT_ALIGN_MIDDLE_LEFT_VALUE = 2;
   static constexpr int FREE_INPUT_LINE_NUM = 5;
+  // Where the right text stands in its box until a user sets it anew: inset from the left and the bottom, and
+  // reaching a little above the box's top.
+  static constexpr float RIGHT_TEXT_INITIALIZE_SPACE_LEFT = 48;
+  static constexpr float RIGHT_TEXT_INITIALIZE_SPACE_RIGHT = 0;
+  static constexpr float RIGHT_TEXT_INITIALIZE_SPACE_TOP = -5;
+  static constexpr float RIGHT_TEXT_INITIALIZE_SPACE_BOTTOM = 2;
 
   // The room that the picturebook's cell keeps for a pattern of so many lines: 50 for one, else 42 a line, 12
   // between lines and 4 above.

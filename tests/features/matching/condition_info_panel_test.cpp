@@ -86,6 +86,21 @@ TEST_F(ConditionInfoPanelRows, TheColumnsAndTheTextBoxTakeTheSizesGiven) {
   }
 }
 
+// Until a user sets the spaces, the right text stands where the panel's initial spaces put it.
+TEST_F(ConditionInfoPanelRows, TheRightTextStartsAtTheInitialSpaces) {
+  const auto panel = Place();
+  panel->AdjustRightPanelSizeAndNewLine(330, 400, 10, "a\nb\nc\nlonger than ten");
+  Advance(0.1);
+  const Widget box(SceneObject::FindByName("rightTextPanel"));
+  const Widget text(SceneObject::FindByName("rightText"));
+  EXPECT_FLOAT_EQ(text.GetFloat("x"), ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_LEFT);
+  EXPECT_FLOAT_EQ(text.GetFloat("y"), ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_TOP);
+  EXPECT_FLOAT_EQ(text.Size().x, box.Size().x - ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_LEFT -
+                                     ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_RIGHT);
+  EXPECT_FLOAT_EQ(text.Size().y, box.Size().y - ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_TOP -
+                                     ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_BOTTOM);
+}
+
 // The right text stands inset from its box by the four spaces given, and by nothing more.
 TEST_F(ConditionInfoPanelRows, TheRightTextIsInsetFromItsBoxByTheSpacesGiven) {
   const struct {

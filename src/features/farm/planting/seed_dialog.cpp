@@ -99,14 +99,15 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     const auto isShown = [&](const SeedRow& row) {
       return IsForQuest() ? Contains(questSeedIds, row.seed.seedId) : row.category == _category;
     };
-    const auto plotCount = std::ssize(TargetPlots());
+    // Worked out as the rows are filled, and kept for their taps: a row plants the plots that its words counted.
+    const std::vector<UserFarmInfo> plots = TargetPlots();
     _list.Show(Filter(_seeds, isShown),
-               [this, plotCount](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row, plotCount); });
+               [this, plots](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row, plots); });
     _list->ChangeScrollPositionEdge(true);
   }
 
-  void Fill(SmallScrollItem& cell, const SeedRow& row, std::ptrdiff_t plotCount) {
-    const bool isShort = row.seed.num < plotCount;
+  void Fill(SmallScrollItem& cell, const SeedRow& row, const std::vector<UserFarmInfo>& plots) {
+    const bool isShort = row.seed.num < std::ssize(plots);
     const bool buys = isShort && row.shopItem;
     cell.SetItem(row.seed);
     cell.SetCategoryImage(CropCategoryIcon(row.category));
@@ -116,7 +117,7 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     cell.SetButtonText(Text(buys ? "[BUY_AND_PLANT]" : "[PLANT]"));
     if (buys) cell.SetCost(row.shopItem->currencyType, row.shopItem->price);
     cell.ShowCostPanelImage(buys);
-    cell.SetOnClickAction([this, row] { return Plant(row); });
+    cell.SetOnClickAction([this, row, plots] { return Plant(row, plots); });
     cell.button().SetTag(row.seed.seedId == ConstTutorial::SeedId() ? kTutorialSeedTag : "");
   }
 
@@ -127,8 +128,7 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     return _plantAllToggle.IsOn() ? "[ALL_SEEDS_PLANT_FAILURE_REASON_2]" : "[SEEDS_PLANT_FAILURE_REASON]";
   }
 
-  Observable<Unit> Plant(SeedRow row) {
-    const std::vector<UserFarmInfo> plots = TargetPlots();
+  Observable<Unit> Plant(SeedRow row, std::vector<UserFarmInfo> plots) {
     const int missing = static_cast<int>(plots.size()) - row.seed.num;
     if (const char* refusal = Refusal(row, missing)) {
       co_await CommonDialogFactory::CreateNotice(Text(refusal));
