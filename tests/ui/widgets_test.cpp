@@ -77,6 +77,24 @@ TEST_F(Widgets, RowsFitWhatTheyShow) {
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
+// A currency that the row has no picture for leaves the price with the picture it had; a known one replaces it.
+TEST_F(Widgets, APriceKeepsItsPictureForACurrencyItHasNoneFor) {
+  const auto row = Make<ScrollItem>();
+  const Image picture(row.get(), "cost");
+  const Label price(row.get(), "cost");
+  row->SetCost(ShopItemCurrencyType::Coin, 1200);
+  const std::string coin = picture.Address();
+  ASSERT_NE(coin, "");
+  for (const int unknown : {0, 3, 99}) {
+    row->SetCost(static_cast<ShopItemCurrencyType>(unknown), 40);
+    EXPECT_EQ(picture.Address(), coin) << unknown;
+    EXPECT_EQ(price.GetText(), "40") << unknown;
+  }
+  row->SetCost(ShopItemCurrencyType::Orb, 50);
+  EXPECT_NE(picture.Address(), coin);
+  EXPECT_NE(picture.Address(), "");
+}
+
 TEST_F(Widgets, AFaceMakesACoverOnlyOnceItIsCovered) {
   const auto face = Make<ThumbnailIconButton>();
   const Widget lock = face->widget().Find("lockImage");

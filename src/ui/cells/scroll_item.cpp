@@ -49,7 +49,8 @@ void ScrollItem::SetButtonPosition(Vec2 canvasPosition) const {
 
 void ScrollItem::SetCost(ShopItemCurrencyType currencyType, int cost) {
   _cost.SetText(ToString(cost));
-  Image(_cost).SetPicture(CurrencyIconAddress(currencyType));
+  // A currency without a picture of its own leaves the one the price had.
+  if (const std::string address = CurrencyIconAddress(currencyType); !address.empty()) Image(_cost).SetPicture(address);
   ShowCostPanelImage(true);
 }
 
