@@ -26,7 +26,20 @@ PicturebookDetail {
     Section {
         objectName: "qualityBonusPanel"
 
-        Heading { key: "[PICTUREBOOK_QUALITY_REWARD]" }
+        RowLayout {
+            spacing: Theme.smallGap
+            Layout.alignment: Qt.AlignHCenter
+
+            Heading { key: "[PICTUREBOOK_QUALITY_REWARD]" }
+            // The best quality harvested so far.
+            Chip {
+                objectName: "maxQualityImage"
+                property string quality
+                visible: quality !== ""
+                text: quality
+                tone: ({ SS: "coral", S: "gold", A: "water", B: "leaf" })[quality] ?? "stone"
+            }
+        }
         Row { objectName: "qualityScoreList"; spacing: Theme.smallGap; Layout.preferredHeight: 160 }
         Item {
             implicitWidth: 300

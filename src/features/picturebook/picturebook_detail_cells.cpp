@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "features/matching/condition_info_panel.h"
 #include "master/constants/system.h"
+#include "master/enums/item_extends.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "master/tables/farm.h"
@@ -228,14 +229,18 @@ void PicturebookUnlockedScrollItem::SetItemStatus(const UserPicturebookStatusInf
   _numBonusPanel.SetActive(status.category != Crop);
   if (!SetCommon(status, true)) return;
   SetPicture(status, OpenState::Opened);
-  // A crop's icon carries the best quality harvested so far.
-  if (status.category == Crop) _picturebookItem->iconItemWithBadge().SetQuality(status.quality);
+  SetMaxQuality(status.category == Crop ? status.quality : QualityType::None);
   _totalNumTitleText.SetText(Text(status.category == Animal     ? "[DISCOVERY_TIMES]"
                                   : status.category == Material ? "[EARN_NUM]"
                                                                 : "[CROP_NUM]"));
   SetTotalScore(status);
   SetGrowthPanel(status.category == Crop, status);
   if (status.category == Animal) SetDecorationIconItem(status.topRankingTargetIdList, std::move(onClickAction));
+}
+
+void PicturebookUnlockedScrollItem::SetMaxQuality(QualityType quality) {
+  _maxQualityImage.Set("quality",
+                       quality <= QualityTypeExtends::Max() ? QualityTypeExtends::Name(quality) : std::string());
 }
 
 void PicturebookUnlockedScrollItem::SetGrowthPanel(bool isOn, const UserPicturebookStatusInfo& status) {

@@ -98,6 +98,8 @@ class PicturebookUnlockedScrollItem : public PicturebookDetailScrollItem {
   void SetOnClickNumRewardButton(std::function<void()> callbackAction);
   void SetQualityRewardReceiveButtonGrayOutImage(bool isOn) { _qualityRewardReceiveButtonGrayOutImage.SetActive(isOn); }
   void SetNumRewardReceiveButtonGrayOutImage(bool isOn) { _numRewardReceiveButtonGrayOutImage.SetActive(isOn); }
+  // The mark of the best quality harvested; none for a quality beyond the marks.
+  void SetMaxQuality(QualityType quality);
 
   std::vector<IconItem*> scoreIcons(PicturebookTargetType type) const;
 
@@ -111,6 +113,7 @@ class PicturebookUnlockedScrollItem : public PicturebookDetailScrollItem {
   Widget _growthPanel{this, "growthPanel"};
   std::vector<Image> _growthPatternImageList = All<Image>(this, "growthPatternImage");
   Widget _qualityBonusPanel{this, "qualityBonusPanel"};
+  Widget _maxQualityImage{this, "maxQualityImage"};
   Widget _numBonusPanel{this, "numBonusPanel"};
   Widget _qualityScoreList{this, "qualityScoreList"};
   Widget _numScoreList{this, "numScoreList"};

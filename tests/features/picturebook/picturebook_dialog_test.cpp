@@ -235,11 +235,12 @@ TEST_F(PicturebookDialog, AStagesRewardIconWritesItsCountAsAPlainNumber) {
   EXPECT_THAT(counts, testing::UnorderedElementsAreArray(expected));
 }
 
-// A crop's detail carries the best quality harvested so far on its icon; a crop never harvested well has none.
+// A crop's detail shows the best quality harvested so far in its own mark beside the quality rewards, and the entry's
+// icon carries none; a crop never harvested well has no mark.
 TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
   const std::pair<QualityType, std::string> cases[] = {
       {QualityType::C, "C"}, {QualityType::B, "B"}, {QualityType::SS, "SS"}, {QualityType::None, ""}};
-  for (const auto& [quality, chip] : cases) {
+  for (const auto& [quality, mark] : cases) {
     SCOPED_TRACE(EnumName(quality));
     const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, quality);
     Data().userPicturebookStatusList = {turnip};
@@ -247,15 +248,13 @@ TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
         {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
         .Subscribe();
     Advance(0.5);
-    // What is written on the chips, read from the texts that stand on them.
-    std::vector<std::string> chips;
-    const std::vector<Sighting> everything = Look();
-    for (const Sighting& seen : Look("qualityChip")) {
-      for (const Sighting& text : everything) {
-        if (!text.text.empty() && seen.rect.Contains(text.rect.Center())) chips.push_back(text.text);
-      }
+    EXPECT_FALSE(Sees("picturebookItem/qualityChip"));
+    if (mark.empty()) {
+      EXPECT_FALSE(Sees("maxQualityImage"));
+    } else {
+      EXPECT_TRUE(Sees("maxQualityImage"));
+      EXPECT_EQ(TextOf("maxQualityImage"), mark);
     }
-    EXPECT_EQ(chips, chip.empty() ? std::vector<std::string>{} : std::vector<std::string>{chip});
     if (quality == QualityType::SS) Shot("picturebook_unlocked_dialog_best_quality");
     Tap("picturebook_unlocked_dialog/closeButton");
     Advance(0.5);

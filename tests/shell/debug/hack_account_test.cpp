@@ -137,7 +137,10 @@ TEST_F(HackAccountDialog, OutsideTheGardenOnlyANewAccountCanBeMadeAndIdsAreCheck
   Type("skipQuestIdInputText", "12x");
   EXPECT_EQ(TextOf("skipQuestNameText"), "存在しないIDです");
   Type("skipQuestIdInputText", "10015");
-  EXPECT_THAT(TextOf("skipQuestNameText"), testing::StartsWith("10015:"));
+  // The table's name column (the base, English one), not the name in the app's language.
+  EXPECT_EQ(TextOf("skipQuestNameText"), "10015:Pick up 30 materials");
+  Type("skipUserTaskIdInputText", "10010001");
+  EXPECT_EQ(TextOf("skipUserTaskNameText"), "10010001:Make room for the flower bed");
   Type("skipQuestIdInputText", "");
   EXPECT_FALSE(Sees("=存在しないIDです"));
 

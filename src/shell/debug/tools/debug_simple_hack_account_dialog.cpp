@@ -226,7 +226,8 @@ class DebugSimpleHackAccountDialogUIScript
     OnText(input, [this, name, valid, id](const std::string& text) {
       if ((_option.*valid)(text)) {
         const Row& row = GetMasterOf<Row>().Require(_option.*id);
-        name.SetText(Format("{0}:{1}", row.id, row.name()));
+        // The table's own name column, whatever language the app is read in.
+        name.SetText(Format("{0}:{1}", row.id, row.name.Base()));
         name.SetColor(kBlack);
       } else {
         name.SetText("存在しないIDです");

@@ -25,11 +25,7 @@ class NativeCameraTestDialogUIScript
     _address = Format("DebugCameraTest/{0}", ++opened);
     Pictures::Register(_address, param().texture);
     _image.SetPicture(_address);
-    OnTapOnce(_closeButton, [this] {
-      // The shared file goes with the dialog that wrote it.
-      RemovePath(CameraRollUtil::GetScreenShotPath());
-      CloseAndAnswer();
-    });
+    OnTapOnce(_closeButton, [this] { CloseAndAnswer(); });
     OnTap(_shareButton, [this] { return CameraRollUtil::ShareImageObservable(param().texture); });
   }
 
@@ -44,7 +40,12 @@ class NativeCameraTestDialogUIScript
 
 Observable<NativeCameraTestDialogResponse> NativeCameraTestDialogFactory::Create(
     NativeCameraTestDialogRequest request) {
-  return ShowDialog<NativeCameraTestDialogUIScript>(std::move(request), {.displayingOnDialog = false});
+  // The shared file goes with the dialog that wrote it, once the dialog has closed and before the caller hears so.
+  return ShowDialog<NativeCameraTestDialogUIScript>(std::move(request), {.displayingOnDialog = false})
+      .Select([](const NativeCameraTestDialogResponse& response) {
+        RemovePath(CameraRollUtil::GetScreenShotPath());
+        return response;
+      });
 }
 
 }  // namespace velmora
