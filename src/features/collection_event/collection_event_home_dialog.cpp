@@ -551,11 +551,12 @@ class CollectionEventHomeDialogUIScript
   }
 
   void SetTabAction() {
+    // Only a tab that turns on clicks; the one it turns off is silent. The tab that is on when they are bound is the
+    // one shown.
     for (const ToggleWithValueAndBadge& tab : _tabList) {
-      ToggleExtension::OnValueChangedIntentAsObservable(tab, ToggleType::Single)
-          .Skip(1)
-          .Subscribe([this, value = tab.Value()](bool isOn) {
-            if (!isOn || value == currentToggleValue) return;
+      ToggleExtension::OnValueChangedIntentAsObservable(tab, ToggleType::Multiple)
+          .Subscribe([this, value = tab.Value()](bool) {
+            if (value == currentToggleValue) return;
             currentToggleValue = value;
             RefreshPanel(true);
           })

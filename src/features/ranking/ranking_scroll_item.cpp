@@ -163,6 +163,12 @@ Observable<Unit> RankingScrollItem::SetOwnEventRow(
     SetAvatarPanel(me, std::nullopt, true);
   };
   if (!garden) {
+    // A pair's row that stands for the two together has nobody to show beside the player in a garden without a
+    // partner: it keeps its place only, as when the partner's profile does not come.
+    if (isForTwo && withoutPartner == WithoutPartnerProfile::ShowRankOnly) {
+      _myThumbnailIcon->widget().SetActive(false);
+      co_return {};
+    }
     alone();
     co_return {};
   }

@@ -73,7 +73,8 @@ class RankingScrollItem : public ScrollItem {
   // Where the reward's icon stands, shown or not: a row without one may put its button there.
   Vec2 GetIconItemPosition() const { return _rewardIcon.slot().CanvasPosition(); }
   void ExpandTextPanel(bool isExpand);
-  // What the own row of an event for two shows when the server has no profile of the partner.
+  // What the own row of an event for two shows when the server has no profile of the partner; with `ShowRankOnly` a
+  // garden without a partner shows the place only as well.
   enum class WithoutPartnerProfile { ShowAlone, ShowRankOnly };
   // The signed-in player's own row of an event: alone in an event for one, else beside the partner of the garden
   // being shown, whose profile is fetched first. `setTexts` writes the row's name and score lines with the partner's

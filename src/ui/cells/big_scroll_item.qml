@@ -5,13 +5,15 @@ ItemRow {
     id: row
 
     property int grade: 0
+    // Set with the grade: a row that has no grade shows no stars.
+    property bool isGradeShown: false
 
     iconSize: 240
     details: [
         Icon { objectName: "headerIconImage"; size: 56; visible: address !== "" },
         Row {
             Repeater {
-                model: row.grade > 0 ? 5 : 0
+                model: row.isGradeShown ? 5 : 0
 
                 Icon {
                     required property int index

@@ -107,7 +107,11 @@ class BigScrollItem : public ScrollItem {
   static constexpr auto kTemplate = "big_scroll_item";
 
   void SetHeaderIcon(AvatarEquipmentType type);
-  void SetGrade(int grade) { widget().Set("grade", grade); }
+  // Shows the row of stars, each on up to the grade: a grade of 0 shows them all off.
+  void SetGrade(int grade) {
+    widget().Set("grade", grade);
+    widget().Set("isGradeShown", true);
+  }
   void SetBrandImage(int64_t brandId);
   // A price in points, which have no icon.
   void SetCostText(std::string_view text);

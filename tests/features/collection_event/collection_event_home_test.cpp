@@ -3,10 +3,12 @@
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
+#include "services/core/core_hooks.h"
 #include "services/core/other_users.h"
 #include "services/util/collection_event_prefs.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
+#include "tests/support/scoped_value.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -169,6 +171,23 @@ TEST_F(CollectionEventHome, ShowsTheRankingTracksAndBonusAndStoresWhatIsLeftOnCl
   EXPECT_EQ(answers->back().result, CollectionEventHomeDialogResultType::Close);
   EXPECT_FALSE(LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Get());
   EXPECT_EQ(LocalPrefsUtil::CollectionEvent::EventPoint().Get(), 600);
+}
+
+// A tab that is tapped clicks once: the one it turns off is silent.
+TEST_F(CollectionEventHome, ATabClicksOnce) {
+  int clicks = 0;
+  const ScopedValue heard(CoreHooks().playClickSound, [&] { ++clicks; });
+  CollectionEventHomeDialogFactory::Create(Request()).Subscribe();
+  Advance(0.5);
+  EXPECT_EQ(clicks, 1) << "the tab that is on, as the tabs are bound";
+  for (const char* tab :
+       {"[COLLECTION_EVENT_TAB_MILESTONE]", "[COLLECTION_EVENT_TAB_BONUS]", "[COLLECTION_EVENT_TAB_RANKING]"}) {
+    clicks = 0;
+    Tap(tab);
+    Advance(0.3);
+    EXPECT_EQ(clicks, 1) << tab;
+  }
+  EXPECT_TRUE(Sees("=Ren")) << "back on the ranking";
 }
 
 // A vote ticket has no record to hold it, yet a milestone may reward one: it shows on either track, and in the royal

@@ -68,6 +68,27 @@ TEST_F(GachaTrades, TheTradeItemDialogPricesByGradeInPointsOrTheRightToken) {
   EXPECT_FALSE(closed->front().isOK);
 }
 
+// The stars of a traded item: each on up to its grade, and all five off for an item without a grade.
+TEST_F(GachaTrades, TheTradeItemShowsItsGradeInStarsEvenAtZero) {
+  AvatarEquipmentMB ungraded = GetMasterOf<AvatarEquipmentMB>().Require(kGrade2);
+  ungraded.grade = 0;
+  AvatarEquipmentMB graded = GetMasterOf<AvatarEquipmentMB>().Require(kGrade3);
+  MasterRecord::SetMasterOf<AvatarEquipmentMB>({ungraded, graded});
+  const struct {
+    int64_t id;
+    size_t on, off;
+  } cases[] = {{kGrade2, 0, 5}, {kGrade3, 3, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    TradeItemDialogFactory::Create({.itemList = {Equipment(c.id)}}).Subscribe();
+    Advance(0.6);
+    EXPECT_EQ(Look("big_scroll_item/&Icon/star").size(), c.on);
+    EXPECT_EQ(Look("big_scroll_item/&Icon/star_empty").size(), c.off);
+    Tap("trade_item_dialog/closeButton");
+    Advance(0.6);
+  }
+}
+
 TEST_F(GachaTrades, ThePointTradeShowsTheBalanceAndGreysWhatItCannotBuy) {
   UserData().userGachaPointList.push_back({.id = 1, .gachaBoxId = 1, .num = ConstGacha::RequiredGachaPoint(2)});
   GachaPointTradeDialogFactory::Create(

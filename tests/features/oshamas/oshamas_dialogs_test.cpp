@@ -319,7 +319,8 @@ TEST_F(OshamasDialogs, TheResultNamesItsEventByIdAndShowsThePlace) {
 }
 
 // A pair's result names both in the score row once the partner's profile has come. A partner whose profile the server
-// no longer has leaves the row with the place only, as a fetch that failed does, and the reward list stays.
+// no longer has leaves the row with the place only, as a fetch that failed does, and the reward list stays; so does a
+// garden without a partner.
 TEST_F(OshamasDialogs, APairsResultRowWithoutThePartnersProfileShowsThePlaceOnly) {
   constexpr int64_t kPairVote = 2;
   ASSERT_NE(GetMasterOf<OshamasMB>().Get(kPairVote)->type, OshamasType::Single);
@@ -351,6 +352,18 @@ TEST_F(OshamasDialogs, APairsResultRowWithoutThePartnersProfileShowsThePlaceOnly
   EXPECT_FALSE(Sees("=42")) << "no score in the score row";
   EXPECT_FALSE(Sees("myThumbnailIcon")) << "no empty face in the score row";
   EXPECT_EQ(TextOf("resultMessageText"), Text("[COLLECTION_EVENT_RESULT_DIALOG_RESULT_MESSAGE]", "Mina", 7));
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  // Shown in the player's own garden, the pair's result has no partner to stand beside: the place only, too.
+  ApplicationContext::SetCurrentUserGardenId(9);
+  OshamasResultDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  Shot("oshamas_result_pair_in_own_garden");
+  EXPECT_TRUE(Sees("=7" + Text("[RANKING_POSITION]")));
+  EXPECT_FALSE(Sees("=Mina")) << "the player is not shown alone in a pair's row";
+  EXPECT_FALSE(Sees("=42"));
+  EXPECT_FALSE(Sees("myThumbnailIcon"));
 }
 
 TEST_F(OshamasDialogs, TheHomeTabsShowTheRankingTheMilestonesAndTheBonuses) {
