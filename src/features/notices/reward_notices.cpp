@@ -91,6 +91,8 @@ Observable<Unit> AskQuestionnaire(int64_t id) {
   const auto response = co_await PopupQuestionnaireDialogFactory::Push({.popupQuestionnaireId = id});
   if (!response.toggleValueList.empty()) {
     const auto result = co_await APIConnection::PopupQuestionnairePut(id, response.toggleValueList);
+    // Answered, it is asked no more, also by a restack while its reward shows: the server takes one answer.
+    Stored::PopupQuestionnaireIdList.Remove(id);
     CommonReceiveDialogRequest request;
     request.title = Text("[REWARD]");
     request.content = Text("[REWARD_RECEIVED_CONTENT]");
