@@ -57,6 +57,19 @@ TEST_F(RecyclingListTest, TenThousandRowsScrollOnAHandfulOfCells) {
   EXPECT_EQ(Component::LiveCount(), scriptCount);
 }
 
+// A list filled again without the entry animation, while the one of the fill before is under way, stands at once:
+// its cells come to rest and the list takes drags again.
+TEST_F(RecyclingListTest, AFillWithoutTheEntryAnimationEndsTheOneUnderWay) {
+  sample->rows.Show(20, [](ScrollItem& cell, int index) { cell.SetName(Format("Row {0}", index)); });
+  Advance(2 * 0.0167);
+  sample->rows->widget().Set("enableAnimation", false);
+  sample->rows.Show(20, [](ScrollItem& cell, int index) { cell.SetName(Format("Row {0}", index)); });
+  const Vec2 atOnce = sample->rows.CellAt(0)->widget().CanvasPosition();
+  EXPECT_TRUE(sample->rows->widget().GetBool("interactive"));
+  Advance(1);
+  EXPECT_FLOAT_EQ(atOnce.x, sample->rows.CellAt(0)->widget().CanvasPosition().x);
+}
+
 TEST_F(RecyclingListTest, ALineIsGivenItsCellOnceItComesIntoView) {
   ShowRows(100);
   // The sample's list has margins of 4 and a padding of 16.

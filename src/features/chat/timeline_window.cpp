@@ -70,7 +70,8 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     OnTap(_profileButton, [this] { return OpenOwnProfile(); });
     OnTap(_footerDummyButton, [this] {
       _tabs.front().SetOn(true);
-      _messageList->FocusIndex(0);
+      // Glides back to the first row rather than jumping there.
+      _messageList->FocusIndex(0, {.enableAnimation = true, .delayTime = 0});
     });
     OnTapOnce(_screenButton, [this] { AnswerAndStay({.userGardenId = 0}); });
     const auto& detail = UserData().userDetail;
@@ -167,6 +168,7 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
       _timelineList.Show(_targetUserTimelineList, [this](TimelineScrollItem& row, const UserTimelineInfo& entry) {
         FillTimelineRow(row, entry);
       });
+      if (!_targetUserTimelineList.empty()) _timelineList->FocusIndex(0);
       return;
     }
     _targetGardenStateList.clear();
@@ -175,6 +177,8 @@ class TimelineUIScript : public GenericWindowBase<TimelineUIRequest, TimelineUIR
     }
     _messageList.Show(_targetGardenStateList,
                       [this](MessageScrollItem& row, const GardenStateInfo& state) { FillMessageRow(row, state); });
+    // Each listing starts at the first row.
+    if (!_targetGardenStateList.empty()) _messageList->FocusIndex(0);
   }
 
   void FillTimelineRow(TimelineScrollItem& row, const UserTimelineInfo& entry) {

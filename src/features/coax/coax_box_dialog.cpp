@@ -165,7 +165,6 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
     _bannerList.Show(_targetGachaBoxList, [this](CoaxSendAvatarEquipmentScrollItem& row, const GachaBoxInfo& box) {
       OnUpdateGachaBannerItem(row, box);
     });
-    if (!_targetGachaBoxList.empty()) _bannerList->ChangeScrollPositionEdge(false, false);
   }
 
   void OnUpdateGachaBannerItem(CoaxSendAvatarEquipmentScrollItem& row, const GachaBoxInfo& box) {

@@ -45,9 +45,10 @@ void InfiniteScroll::Init(int maxDataCount, CreateCell createCell, UpdateCell up
   ChangeMaxDataCount(maxDataCount);
   if (isStartPosReversal) ChangeScrollPositionEdge(false);
 
-  if (!_view.GetBool("enableAnimation")) return;
-  _animatableDistance = kScreenOutPoint;
-  _view.SetInteractable(false);
+  // A fill without the entry animation also ends one still under way.
+  const bool isAnimated = _view.GetBool("enableAnimation");
+  _animatableDistance = isAnimated ? kScreenOutPoint : 0;
+  _view.SetInteractable(!isAnimated);
   ShiftCells();
 }
 

@@ -5,6 +5,8 @@
 #include "features/coax/coax_send_confirm_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/controls.h"
 #include "prefs/coax.h"
 #include "prefs/sort.h"
 #include "rules/coax_unit.h"
@@ -132,6 +134,25 @@ TEST_F(CoaxBox, ShowsTheFirstBoxFinestFirstAndMarksOnlyWhatIsNew) {
   ASSERT_EQ(answers->size(), 1u);
   EXPECT_EQ(answers->front().resultType, CoaxBoxDialogResultType::Finish);
   EXPECT_FALSE(answers->front().userCoax);
+}
+
+// The banners are listed anew on a tab change where they were scrolled to: only the rows start again.
+TEST_F(CoaxBox, TheBannersKeepTheirPlaceWhenListedAnew) {
+  coaxes.clear();
+  boxes.clear();
+  for (int64_t box = 1; box <= 8; ++box) {
+    boxes.push_back(Box(box, static_cast<int>(box)));
+    coaxes.push_back(Coax(box, CoaxType::Present, box, kCardigan));
+    coaxes.push_back(Coax(box + 10, CoaxType::Wear, box, kOveralls));
+  }
+  Open(CoaxBoxTabType::Present);
+  const ScrollView banners(Widget(SceneObject::FindByName("coax_box_dialog")).Find("bannerList"));
+  ASSERT_GT(banners.ScrollRange().x, 300);
+  banners.ScrollTo({300, 0});
+  Advance(0.1);
+  Tap("=" + Text("[COAX_BOX_TAB_WEAR]"));
+  Advance(0.4);
+  EXPECT_FLOAT_EQ(banners.Scrolled().x, 300);
 }
 
 TEST_F(CoaxBox, CountsWhatCanBeGivenAndGreysOutTheRest) {
