@@ -302,6 +302,20 @@ TEST_F(ImageTestDialog, SharesThePictureEachTimeAndItsCloseRemovesTheSharedFile)
   EXPECT_FALSE(Sees("native_camera_test_dialog/image"));
 }
 
+// The close button removes the shared file itself, also when the opener no longer listens for the answer.
+TEST_F(ImageTestDialog, ItsCloseRemovesTheSharedFileWithNobodyListening) {
+  Subscription opened =
+      NativeCameraTestDialogFactory::Create({.texture = Bitmap(64, 48)}).Subscribe([](const auto&) {});
+  WaitFor("native_camera_test_dialog/image");
+  opened.Dispose();
+  Tap("native_camera_test_dialog/shareButton");
+  ASSERT_TRUE(FileExists(CameraRollUtil::GetScreenShotPath()));
+  Tap("native_camera_test_dialog/closeButton");
+  Advance(0.5);
+  EXPECT_FALSE(Sees("native_camera_test_dialog/image"));
+  EXPECT_FALSE(FileExists(CameraRollUtil::GetScreenShotPath()));
+}
+
 }  // namespace
 }  // namespace velmora
 

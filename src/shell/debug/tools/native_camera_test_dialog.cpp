@@ -25,7 +25,15 @@ class NativeCameraTestDialogUIScript
     _address = Format("DebugCameraTest/{0}", ++opened);
     Pictures::Register(_address, param().texture);
     _image.SetPicture(_address);
-    OnTapOnce(_closeButton, [this] { CloseAndAnswer(); });
+    // The shared file goes with the dialog that wrote it, once the dialog has closed and before its caller hears so,
+    // whether or not anyone still listens for the answer.
+    OnTapOnce(_closeButton, [this] {
+      CloseObservable().Subscribe(
+          [self = std::static_pointer_cast<NativeCameraTestDialogUIScript>(shared_from_this())] {
+            RemovePath(CameraRollUtil::GetScreenShotPath());
+            self->Answer();
+          });
+    });
     OnTap(_shareButton, [this] { return CameraRollUtil::ShareImageObservable(param().texture); });
   }
 
@@ -40,12 +48,7 @@ class NativeCameraTestDialogUIScript
 
 Observable<NativeCameraTestDialogResponse> NativeCameraTestDialogFactory::Create(
     NativeCameraTestDialogRequest request) {
-  // The shared file goes with the dialog that wrote it, once the dialog has closed and before the caller hears so.
-  return ShowDialog<NativeCameraTestDialogUIScript>(std::move(request), {.displayingOnDialog = false})
-      .Select([](const NativeCameraTestDialogResponse& response) {
-        RemovePath(CameraRollUtil::GetScreenShotPath());
-        return response;
-      });
+  return ShowDialog<NativeCameraTestDialogUIScript>(std::move(request), {.displayingOnDialog = false});
 }
 
 }  // namespace velmora
