@@ -193,14 +193,11 @@ TEST_F(SharedFlows, ARushEventWithoutAnOpeningTaskIsOpenToAll) {
 
 // The line gives the same wall time twice, the second time with its distance from UTC.
 TEST_F(SharedFlows, TheDeviceSettingsAreLoggedWithTheClockAndItsZone) {
-  std::vector<std::string> lines;
-  {
-    ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-      if (line.starts_with("System Language: ")) lines.emplace_back(line);
-      sink.PassOn(level, line);
-    });
+  const std::vector<std::string> lines = [this] {
+    const LoggedLines logged("System Language: ");
     Run(SignIn::SendDeviceSpecificSetting());
-  }
+    return logged.lines();
+  }();
   ASSERT_THAT(lines, SizeIs(1));
   std::smatch parts;
   const std::regex form(R"(Device DateTime: (.+), Device DateTimeOffset: (.+) [+-]\d\d:\d\d, Time Zone ID: )");

@@ -34,6 +34,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Core = ScriptedClientTest;
 
+// Error reports go to the chat of the scripted server.
+void SendErrorReportsTo(const std::string& serverUrl) {
+  Settings settings = AppSettings();
+  settings.errorReports = {.host = serverUrl + "chat", .token = "bot", .clientErrorChannel = "C1"};
+  SetAppSettings(settings);
+}
+
 UserDataInfo Seeds(const std::vector<int64_t>& ids, int num) {
   UserDataInfo data;
   for (const int64_t id : ids) {
@@ -328,9 +335,7 @@ TEST_F(Core, TheConfigurationTakesOnlyMembersNamedAsItsFields) {
 TEST_F(Core, UnhandledErrorsAreReportedTenTimesAtMostAndNeverTwiceInARow) {
   AllowError("Unhandled error: ");
   AllowError("the app's own line");
-  Settings settings = AppSettings();
-  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
-  SetAppSettings(settings);
+  SendErrorReportsTo(server.Url());
   BuildInfo::StartToErrorMonitoringToChatWork();
   LogError("the app's own line");
   for (int error = 0; error < 12; ++error) {
@@ -365,9 +370,7 @@ TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
     sink.PassOn(level, line);
   });
   AllowError("Unhandled error: ");
-  Settings settings = AppSettings();
-  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
-  SetAppSettings(settings);
+  SendErrorReportsTo(server.Url());
   CoreHooks().makeController = [](SceneType) { return std::make_shared<PlainController>(); };
   BuildInfo::StartToErrorMonitoringToChatWork();
   int errors = 0;
@@ -398,9 +401,7 @@ TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
 // after it may still go out.
 TEST_F(Core, AnAnswerThatIsNoJsonObjectLeavesThePostUncounted) {
   AllowError("Unhandled error: ");
-  Settings settings = AppSettings();
-  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
-  SetAppSettings(settings);
+  SendErrorReportsTo(server.Url());
   const std::string notAnObject[] = {"ok", "[]", R"("ok")", "", "{"};
   for (int post = 0; post < 10; ++post) server.Expect("chat/api/chat.postMessage", {notAnObject[post % 5]});
   BuildInfo::StartToErrorMonitoringToChatWork();
@@ -415,9 +416,7 @@ TEST_F(Core, AnAnswerThatIsNoJsonObjectLeavesThePostUncounted) {
 TEST_F(Core, AnErrorThatALibraryReportsIsPostedAsAnError) {
   AllowError("the toolkit's line");
   AllowError("the app's own line");
-  Settings settings = AppSettings();
-  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
-  SetAppSettings(settings);
+  SendErrorReportsTo(server.Url());
   BuildInfo::StartToErrorMonitoringToChatWork();
   LogError("the app's own line");
   ReportLibraryError("the toolkit's line");
@@ -431,9 +430,7 @@ TEST_F(Core, AnErrorThatALibraryReportsIsPostedAsAnError) {
 // infinite.
 TEST_F(Core, AReportGivesTheFrameRateOfTheLastFrame) {
   AllowError("Unhandled error: ");
-  Settings settings = AppSettings();
-  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
-  SetAppSettings(settings);
+  SendErrorReportsTo(server.Url());
   BuildInfo::StartToErrorMonitoringToChatWork();
   ASSERT_EQ(Time::RealDelta(), 0);
   Observable<Unit>::Throw(std::runtime_error("before a frame")).Subscribe();
@@ -456,9 +453,7 @@ TEST_F(Core, AReportGivesTheFrameRateOfTheLastFrame) {
 // a library's error from a thread of its own shows that thread's frames.
 TEST_F(Core, AReportCarriesTheStackOfTheReportingThread) {
   AllowError("the worker's line");
-  Settings settings = AppSettings();
-  settings.errorReports = {.host = server.Url() + "chat", .token = "bot", .clientErrorChannel = "C1"};
-  SetAppSettings(settings);
+  SendErrorReportsTo(server.Url());
   BuildInfo::StartToErrorMonitoringToChatWork();
   std::string callers;
   std::thread worker([&callers] {

@@ -117,16 +117,10 @@ TEST(CertificateCheck, TheVerifierRefusesWhatCannotBeCheckedWithoutLoggingIt) {
       {"localhost", {unpinned}, false, true},
   };
   for (const auto& row : cases) {
-    std::vector<std::string> warnings;
-    {
-      const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-        if (line.starts_with("[AmazonRootCertificateCheck]")) warnings.emplace_back(line);
-        sink.PassOn(level, line);
-      });
-      EXPECT_EQ(AmazonRootCertificateVerifier::IsValid(check, row.host, row.chain), row.isValid)
-          << "case " << &row - cases;
-    }
-    EXPECT_EQ(warnings.size(), row.isLogged ? 1u : 0u) << "case " << &row - cases;
+    const LoggedLines warnings("[AmazonRootCertificateCheck]");
+    EXPECT_EQ(AmazonRootCertificateVerifier::IsValid(check, row.host, row.chain), row.isValid)
+        << "case " << &row - cases;
+    EXPECT_EQ(warnings.lines().size(), row.isLogged ? 1u : 0u) << "case " << &row - cases;
   }
 }
 

@@ -29,6 +29,13 @@ class RecyclingListTest : public InterfaceTest {
     Advance(0.5);
   }
 
+  // The vertical list and the horizontal one, filled alike.
+  void ShowRowsAndStrip(int count) {
+    ShowRows(count);
+    sample->strip.Show(count, [](IconItem& icon, int index) { icon.SetNum(index); });
+    Advance(0.5);
+  }
+
   std::shared_ptr<ListSample> sample = Widget::Instantiate("list_sample", UIManager::WindowParent()).Add<ListSample>();
   std::vector<int> tapped;
 };
@@ -131,9 +138,7 @@ TEST_F(RecyclingListTest, ScrollsOnlyAsFarAsItTakesToShowAnEntry) {
 
 // The flag names the scroll bar's far value: the top of a vertical list, the right end of a horizontal one.
 TEST_F(RecyclingListTest, AnEdgeIsTheScrollBarsValueOnEitherAxis) {
-  ShowRows(50);
-  sample->strip.Show(50, [](IconItem& icon, int index) { icon.SetNum(index); });
-  Advance(0.5);
+  ShowRowsAndStrip(50);
   const struct {
     const char* name;
     InfiniteScroll& list;
@@ -150,9 +155,7 @@ TEST_F(RecyclingListTest, AnEdgeIsTheScrollBarsValueOnEitherAxis) {
 // Scrolled forward to an entry past the viewport's far edge, the list goes as far as the entry's line with its padding
 // and the last margin reach, as it would to show the entry mirrored from the end.
 TEST_F(RecyclingListTest, AnEntryPastTheFarEdgeEndsItsLineAndTheLastMarginThere) {
-  ShowRows(50);
-  sample->strip.Show(50, [](IconItem& icon, int index) { icon.SetNum(index); });
-  Advance(0.5);
+  ShowRowsAndStrip(50);
   // The sample's lists have margins of 4 and a padding of 16.
   const struct {
     const char* name;

@@ -96,18 +96,13 @@ TEST_F(SettingsDialogs, ThePageOverTheSettingsShowsOneCloseButton) {
 
 // A page logs the whole address it loads, with who and what asks for it, before it is shown.
 TEST_F(SettingsDialogs, APageLogsTheAddressThatItLoads) {
-  std::vector<std::string> told;
-  const ScopedLogSink* logSink = nullptr;
-  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-    if (line.starts_with("【WebView】")) told.emplace_back(line);
-    logSink->PassOn(level, line);
-  });
-  logSink = &sink;
+  const LoggedLines logged("【WebView】");
   OptionSettingsBoxDialogFactory::Create({}).Subscribe();
   Advance(0.6);
   AllowError("page could not be loaded");
   Tap("termsOfServiceButton");
   Advance(0.8);
+  const std::vector<std::string> told = logged.lines();
   ASSERT_GE(told.size(), 2u);
   // First where the page lies on the screen, then the address.
   EXPECT_THAT(told[0], testing::MatchesRegex("【WebView】ScreenWidth: 1080, ScreenHeight: 1920, \\+ Left: [0-9]+, "

@@ -65,14 +65,11 @@ TEST_F(DiskCache, ADeletionIsLoggedWithTheTimeTheFileWasMade) {
   const DateTime made = DateTime::UnixEpoch() + QenEnv::kUtcOffset + TimeSpan::FromSeconds(sinceEpoch.count());
   fs::last_write_time(
       path, std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(kServerNow - 30 * 24h)));
-  std::vector<std::string> lines;
-  {
-    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-      if (line.starts_with("CleanDiskCache: ")) lines.emplace_back(line);
-      sink.PassOn(level, line);
-    });
+  const std::vector<std::string> lines = [] {
+    const LoggedLines logged("CleanDiskCache: ");
     LocalFiles::CleanDiskCache(2);
-  }
+    return logged.lines();
+  }();
   ASSERT_EQ(lines.size(), 1u);
   const std::string prefix = "CleanDiskCache: " + path + ", ";
   ASSERT_TRUE(lines.front().starts_with(prefix)) << lines.front();
@@ -181,11 +178,9 @@ TEST_F(DiskCache, ADiskCacheThatCannotBeDeletedIsLoggedAndTheClearingGoesOn) {
   {
     const ImmutableFolder locked(LocalFiles::CachePath() + "/thumbnails");
     if (!locked.isSet()) GTEST_SKIP() << "the file system keeps no immutable flag here";
-    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-      if (line.starts_with("Failed to delete disk cache: ")) lines.emplace_back(line);
-      sink.PassOn(level, line);
-    });
+    const LoggedLines logged("Failed to delete disk cache: ");
     ResourceManager::CacheClear();
+    lines = logged.lines();
   }
   const std::string reason = std::error_code(EPERM, std::generic_category()).message();
   EXPECT_THAT(lines, testing::ElementsAre("Failed to delete disk cache: " + LocalFiles::CachePath() + ", " + reason));
@@ -202,11 +197,9 @@ TEST_F(DiskCache, AnArtCacheThatCannotBeDeletedLetsTheClearingGoOn) {
   {
     const ImmutableFolder locked(LocalFiles::ArtPath() + "/bundles");
     if (!locked.isSet()) GTEST_SKIP() << "the file system keeps no immutable flag here";
-    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-      if (line.starts_with("Clear ")) lines.emplace_back(line);
-      sink.PassOn(level, line);
-    });
+    const LoggedLines logged("Clear ");
     EXPECT_NO_THROW(ResourceManager::CacheClear());
+    lines = logged.lines();
   }
   EXPECT_THAT(lines, testing::ElementsAre("Clear Asset Bandle cache: " + LocalFiles::ArtPath()));
   EXPECT_FALSE(FolderExists(LocalFiles::CachePath()));

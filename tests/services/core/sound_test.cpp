@@ -99,13 +99,7 @@ TEST_F(Sound, EffectsDoNotPileUpUnlessForced) {
 
 // A clip is a built-in resource: its load tells first of what is missing, as every such load does, and then the player.
 TEST_F(Sound, AMissingClipIsToldByTheLoadAndThenByThePlayer) {
-  std::vector<std::string> told;
-  const ScopedLogSink* logSink = nullptr;
-  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-    if (level != LogLevel::Info) told.emplace_back(line);
-    logSink->PassOn(level, line);
-  });
-  logSink = &sink;
+  const LoggedLines told([](LogLevel level, std::string_view) { return level != LogLevel::Info; });
   AllowError("Invalid Path");
   AllowError("Unabled to load requested BGM Asset");
 
@@ -113,21 +107,15 @@ TEST_F(Sound, AMissingClipIsToldByTheLoadAndThenByThePlayer) {
   EXPECT_FALSE(effects.Play("Sound/SE\\Garden/Missing"));
   BGMPlayer music;
   music.Play("");
-  EXPECT_THAT(told, testing::ElementsAre("Fail LoadAsset<T> Path : sound/se/garden/missing",
-                                         "Unabled to load requested SFX Asset : Sound/SE\\Garden/Missing",
-                                         "ResourceManager Error :: LoadAsset - Invalid Path: ",
-                                         "Unabled to load requested BGM Asset : "));
+  EXPECT_THAT(told.lines(), testing::ElementsAre("Fail LoadAsset<T> Path : sound/se/garden/missing",
+                                                 "Unabled to load requested SFX Asset : Sound/SE\\Garden/Missing",
+                                                 "ResourceManager Error :: LoadAsset - Invalid Path: ",
+                                                 "Unabled to load requested BGM Asset : "));
 }
 
 // The music player asks the resources for the clip it compares, and so tells of a missing one as a play would.
 TEST_F(Sound, TheSameClipIsAskedOfTheResources) {
-  std::vector<std::string> told;
-  const ScopedLogSink* logSink = nullptr;
-  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
-    if (level != LogLevel::Info) told.emplace_back(line);
-    logSink->PassOn(level, line);
-  });
-  logSink = &sink;
+  const LoggedLines told([](LogLevel level, std::string_view) { return level != LogLevel::Info; });
 
   BGMPlayer music;
   EXPECT_FALSE(music.IsSameClipPlaying(kGardenMusic));
@@ -137,7 +125,7 @@ TEST_F(Sound, TheSameClipIsAskedOfTheResources) {
     bool isSame;
   } cases[] = {{kGardenMusic, true}, {"Sound/BGM/TaskBGM", false}, {"Sound/BGM/Missing", false}};
   for (const auto& test : cases) EXPECT_EQ(music.IsSameClipPlaying(test.path), test.isSame) << test.path;
-  EXPECT_THAT(told, testing::ElementsAre("Fail LoadAsset<T> Path : sound/bgm/missing"));
+  EXPECT_THAT(told.lines(), testing::ElementsAre("Fail LoadAsset<T> Path : sound/bgm/missing"));
 }
 
 // The title applies each stored volume as the player's setting: a first start stores the defaults that it applied.
