@@ -18,7 +18,8 @@ bool IsCompleted(const UserTaskInfo& userTask);
 bool IsClearedTask(const UserDataInfo& data, int64_t taskId);
 // In any garden, which is how a task opens a feature.
 bool IsCompletedAnywhere(const std::vector<UserTaskInfo>& userTaskList, int64_t taskId);
-// What the completed tasks of a garden add to its points: a shared garden's each count for more.
+// What the completed tasks of a garden add to its points on the server: a shared garden's each count for more. The
+// garden status shows them at the own garden's rate in either.
 int64_t TaskBonus(int64_t completedTasks, bool isSharedGarden);
 
 }  // namespace TaskUtil

@@ -6,6 +6,7 @@
 #include "features/task/task_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
+#include "rules/garden_progress.h"
 #include "scene/field/garden_animal_manager.h"
 #include "scene/field/garden_element_property.h"
 #include "server/context/application_context.h"
@@ -73,19 +74,29 @@ TEST_P(TaskWindows, FitTheirTexts) {
 
 using GardenStatus = GardenTest;
 
-// What the status lists for a garden adds up to its points, as the server counts them: in the shared garden each task
-// counts for more than in the own.
-TEST_F(GardenStatus, ItsPartsAddUpToThePointsOfEitherGarden) {
+// What the status lists for the own garden adds up to its points, as the server counts them. Each tab's task bonus is
+// its garden's completed tasks times the one multiplier, also in the shared garden, whose points the server counts
+// with a larger one: there the parts fall short of the points by the difference.
+TEST_F(GardenStatus, ItsPartsAddUpToThePointsOfTheOwnGardenAndTasksCountAlikeInBoth) {
   CompleteTask(10010003);
   Pair();
   CompleteTask(20010009);
   EnterGarden();
   Advance(4);  // Until the points toast of the completed tasks has gone.
+  const auto completedIn = [](int64_t gardenId) {
+    return std::ranges::count_if(ApplicationContext::UserData().userTaskList, [&](const UserTaskInfo& task) {
+      return task.userGardenId == gardenId && TaskUtil::IsCompleted(task);
+    });
+  };
+  const int64_t ownGarden = ApplicationContext::userGardenId();
+  const int64_t sharedGarden = ApplicationContext::currentUserGardenId();
+  ASSERT_NE(ownGarden, sharedGarden) << "the pair's garden is not the one shown";
   StatusDialogFactory::Create({.isShowHGP = true}).Subscribe();
   for (const std::string tab : {"[TASK_TAB_HEARTPLOT]", "[TASK_TAB_MY_GARDEN]"}) {
     SCOPED_TRACE(tab);
+    const bool isShared = tab == "[TASK_TAB_HEARTPLOT]";
     Tap("status_dialog/" + tab);
-    Shot(tab == "[TASK_TAB_HEARTPLOT]" ? "garden_status_shared" : "garden_status_own");
+    Shot(isShared ? "garden_status_shared" : "garden_status_own");
     std::vector<Sighting> values = Look("status_dialog/valueText");
     ASSERT_EQ(values.size(), 7u);
     // From the top, where the canvas counts upwards.
@@ -95,10 +106,12 @@ TEST_F(GardenStatus, ItsPartsAddUpToThePointsOfEitherGarden) {
       std::erase(value.text, ',');
       numbers.push_back(ParseLong(value.text).value());
     }
+    const int64_t tasks = completedIn(isShared ? sharedGarden : ownGarden);
+    ASSERT_GT(tasks, 0) << "no task of the garden completed";
+    EXPECT_EQ(numbers.back(), tasks * 15);
     int64_t parts = 0;
     for (size_t part = 1; part < numbers.size(); ++part) parts += numbers[part];
-    EXPECT_EQ(parts, numbers.front());
-    EXPECT_GT(numbers.back(), 0) << "no task of the garden counted";
+    EXPECT_EQ(parts + (isShared ? tasks * 15 : 0), numbers.front());
   }
   Tap("status_dialog/okButton");
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "master/constants/user.h"
 #include "rules/garden_progress.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -33,7 +34,7 @@ Status StatusOf(const UserGardenInfo& garden, int64_t knowledge) {
           nature.harvest,
           nature.luck,
           knowledge,
-          TaskUtil::TaskBonus(tasks, garden.shareUserId != 0)};
+          tasks * ConstUser::TaskProgressMultiplicationValue()};
 }
 
 Observable<std::optional<Status>> SharedStatus() {
@@ -52,7 +53,6 @@ class StatusDialogUIScript : public GenericDialogBase<StatusDialogRequest, Statu
 
   void Init() override {
     CloseOnTap(_okButton);
-    _tabs[param().isShowHGP ? kSharedTab : 0].SetOn(true);
     BindTabs().Subscribe().AddTo(bindings());
   }
 
@@ -67,6 +67,8 @@ class StatusDialogUIScript : public GenericDialogBase<StatusDialogRequest, Statu
       _gpTitleText.SetText(Text(tab == kSharedTab ? "[HGP]" : "[GP]"));
       Show(tab == kSharedTab ? shared : own);
     });
+    // Once both tabs are filled and bound, so that the first one shown is written from its own values.
+    _tabs[param().isShowHGP ? kSharedTab : 0].SetOn(true);
     co_return {};
   }
 
