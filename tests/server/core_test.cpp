@@ -61,10 +61,11 @@ TEST(Context, MergesListsById) {
       {{8, 2}, {5}, "5* 8 2"},
       {{0}, {0}, "0 0*"},
       {{3}, {}, "3"},
-      // Out of order, an element of a held id goes before the first larger id that stands ahead of its namesake.
-      {{8, 2}, {2}, "2* 8"},
-      {{7, 3, 5}, {3, 6}, "3* 6* 7 5"},
-      {{4, 9, 6}, {6}, "4 6* 9"},
+      // Out of order, an element of a held id takes its namesake's place; a new id goes before the first larger one.
+      {{8, 2}, {2}, "8 2*"},
+      {{7, 3, 5}, {3, 6}, "6* 7 3* 5"},
+      {{4, 9, 6}, {6}, "4 9 6*"},
+      {{4, 9, 6}, {-1, 5}, "4 5* 9 6 -1*"},
   };
   for (const auto& [held, incoming, merged] : cases) {
     ClearUserData();
@@ -205,6 +206,21 @@ TEST(Context, TheCacheGivesBackWhatItWasGiven) {
   EXPECT_FALSE(UserDataCacheManager::Get(8)->userSeedList.IsPresent());
   EXPECT_TRUE(UserDataCacheManager::Clear(8));
   EXPECT_FALSE(UserDataCacheManager::Get(8));
+}
+
+// The garden left is the one shown, which is the own garden while none was chosen.
+TEST_F(Core, AGardenChangeTellsTheGardenLeftAndTheGardenEntered) {
+  SetUserData(
+      FromJson<UserDataInfo>(R"({"user": {"id": 1}, "userGardenList": [{"id": 4, "shareUserId": 2}, {"id": 6}]})"));
+  SetAndSaveCurrentUserGardenId(4);
+  SetAndSaveCurrentUserGardenId(6);
+  std::vector<std::string> changes;
+  for (const ClientLog& line : VelmoraLogger::GetLog()) {
+    const auto change = FromJson<GardenChangeUserActivityLog>(line.body);
+    changes.push_back(ToString(change.fromUserGardenId) + ">" + ToString(change.toUserGardenId));
+  }
+  EXPECT_THAT(changes, ElementsAre("6>4", "4>6"));
+  EXPECT_EQ(currentUserGardenId(), 6);
 }
 
 TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
