@@ -75,12 +75,13 @@ TEST(Context, MergesListsById) {
     for (const UserSeedInfo& seed : UserData().userSeedList) seeds.push_back(ToString(seed.id) + (seed.num ? "*" : ""));
     EXPECT_EQ(Join(" ", seeds), merged);
   }
-  // A record that neither side holds is kept as an empty one; a list stays absent until a merge brings it, as a check
-  // for a list that the server has not sent yet relies on.
+  // A record or a list that neither side holds is kept as an empty one, while the data made afresh holds neither.
   EXPECT_TRUE(UserData().userDetail);
-  EXPECT_FALSE(UserData().userFarmList.IsPresent());
-  SetUserData(FromJson<UserDataInfo>(R"({"userFarmList": []})"));
   EXPECT_TRUE(UserData().userFarmList.IsPresent());
+  EXPECT_THAT(UserData().userFarmList, IsEmpty());
+  ClearUserData();
+  EXPECT_FALSE(UserData().userDetail);
+  EXPECT_FALSE(UserData().userFarmList.IsPresent());
 }
 
 TEST(Context, TheSimulatedGardenHasAUserOfItsOwn) {

@@ -67,10 +67,14 @@ void MergeElement(std::vector<Record>& list, const Record& element) {
   list.insert(larger, element);
 }
 
-// Nothing held is ever dropped, and a list that the changes do not carry is left as it is, absent too.
+// Nothing held is ever dropped. A list that the changes do not carry is left as it is, or becomes an empty one when
+// neither side holds it, as a record does.
 template <class Record>
 void Merge(OptionalList<Record>& current, const OptionalList<Record>& incoming) {
-  if (!incoming.IsPresent()) return;
+  if (!incoming.IsPresent()) {
+    current.MarkPresent();
+    return;
+  }
   if (!current.IsPresent()) {
     current = incoming;
     return;
