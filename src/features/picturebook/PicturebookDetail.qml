@@ -33,7 +33,7 @@ ColumnLayout {
                 Label { objectName: "plotNoText"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
             }
             Label { objectName: "itemName"; size: Theme.largeText; Layout.fillWidth: true }
-            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_RARITY]"; Chip { objectName: "rarityImage"; tone: "gold" } }
+            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_RARITY]"; Picture { objectName: "rarityImage"; Layout.preferredWidth: 120; Layout.preferredHeight: 56 } }
             LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_HARVEST_TIME]"; Label { objectName: "harvestTimeText"; size: Theme.smallText } }
             LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_WATER_INTERVAL]"; Label { objectName: "waterDurationText"; size: Theme.smallText } }
             LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[SELL_PRICE]"; Label { objectName: "sellPriceText"; size: Theme.smallText } }

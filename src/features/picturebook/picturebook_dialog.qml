@@ -66,11 +66,11 @@ DialogFrame {
 
             Item {
                 objectName: "bonusLevelPanel"
-                implicitWidth: level.implicitWidth
-                implicitHeight: level.implicitHeight
+                implicitWidth: 96
+                implicitHeight: 120
                 Layout.fillWidth: false
 
-                Chip { id: level; objectName: "bonusLevelImage"; tone: "gold"; size: Theme.smallText }
+                Picture { objectName: "bonusLevelImage"; anchors.fill: parent }
             }
             ColumnLayout {
                 spacing: 2

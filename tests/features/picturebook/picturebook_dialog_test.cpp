@@ -38,7 +38,7 @@ TEST_F(PicturebookDialog, ATabWithoutSheetsSaysSoAndTheBonusWaitsAtLevelOne) {
   Advance(0.5);
   EXPECT_TRUE(Sees("[NO_PICTUREBOOK]"));
   EXPECT_EQ(TextOf("bonusScoreText"), "0/9");
-  EXPECT_TRUE(Sees("=Bonus Lv. 1"));
+  EXPECT_TRUE(Sees("picturebook_dialog/&Icon/picturebook_bonus_level_1"));
   EXPECT_TRUE(Sees("receiveButtonGrayoutPanel"));
   EXPECT_FALSE(Sees("rewardItem"));
 }
@@ -74,7 +74,7 @@ TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimed
       {.id = 1, .picturebookSheetId = 101, .bonusLevel = 1, .receivedTime = DateTime(2026, 5, 1)}};
   PicturebookDialogFactory::Create({.userPicturebookSheetList = sheets}).Subscribe();
   Advance(0.5);
-  EXPECT_TRUE(Sees("=Bonus Lv. 2"));
+  EXPECT_TRUE(Sees("picturebook_dialog/&Icon/picturebook_bonus_level_2"));
   EXPECT_EQ(TextOf("bonusScoreText"), "0/9");
   EXPECT_TRUE(Sees("receiveButtonGrayoutPanel"));
   UIManager::CloseDialog(true);
@@ -210,6 +210,69 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   EXPECT_FALSE(Sees("itemDescription"));
 }
 
+// The rarity is a tag: the locked cell's tags start at N, the unlocked cell's at None, so each shows the tag of the
+// entry's own rarity.
+TEST_F(PicturebookDialog, TheRarityIsShownAsTheTagOfItsCell) {
+  struct Case {
+    int64_t cropId;
+    bool isLocked;
+    const char* tag;
+  };
+  const Case cases[] = {{101, false, "Icon/picturebook_rarity_1"},
+                        {102, false, "Icon/picturebook_rarity_2"},
+                        {101, true, "Icon/picturebook_rarity_locked_1"},
+                        {102, true, "Icon/picturebook_rarity_locked_2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    const UserPicturebookStatusInfo crop = Crop(1, c.cropId, c.isLocked ? 0 : 3);
+    Data().userPicturebookStatusList = {crop};
+    const PicturebookDetailDialogRequest request{.userPicturebookStatus = crop,
+                                                 .openState = c.isLocked ? OpenState::Locked : OpenState::Opened};
+    (c.isLocked ? PicturebookDetailDialogFactory::CreateLockedDialog(request)
+                : PicturebookDetailDialogFactory::CreateUnlockedDialog(request))
+        .Subscribe();
+    Advance(0.5);
+    ASSERT_EQ(Look("rarityImage").size(), 1u);
+    EXPECT_EQ(Look("rarityImage").at(0).picture, c.tag);
+    EXPECT_FALSE(Sees("=N")) << "no name of a rarity is written";
+    EXPECT_FALSE(Sees("=R"));
+    if (c.cropId == 102) Shot(c.isLocked ? "picturebook_locked_rarity" : "picturebook_unlocked_rarity");
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+// A quality stage carries the mark of the quality it asks for, C first, and no text; a count stage writes its count.
+TEST_F(PicturebookDialog, QualityStagesCarryTheMarkOfTheirQuality) {
+  const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
+  Data().userPicturebookStatusList = {turnip};
+  PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  std::vector<std::string> marks;
+  for (const Sighting& mark : Look("picturebook_score_item/qualityMarkImage")) marks.push_back(mark.picture);
+  EXPECT_THAT(marks, testing::ElementsAre("Icon/picturebook_quality_0", "Icon/picturebook_quality_1",
+                                          "Icon/picturebook_quality_2", "Icon/picturebook_quality_3",
+                                          "Icon/picturebook_quality_4"));
+  for (const Sighting& count : Look("picturebook_score_item/countText")) EXPECT_EQ(count.text, "");
+  Shot("picturebook_quality_stages");
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  const UserPicturebookStatusInfo stone{
+      .id = 2, .category = PicturebookCategoryType::Material, .targetId = 1, .num = 3};
+  Data().userPicturebookStatusList = {stone};
+  PicturebookDetailDialogFactory::CreateUnlockedDialog({.userPicturebookStatus = stone, .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  for (const Sighting& mark : Look("picturebook_score_item/qualityMarkImage")) EXPECT_EQ(mark.picture, "");
+  std::vector<std::string> counts;
+  for (const Sighting& count : Look("picturebook_score_item/countText")) counts.push_back(count.text);
+  EXPECT_FALSE(counts.empty());
+  for (const std::string& count : counts) EXPECT_THAT(count, testing::MatchesRegex("[0-9]+"));
+}
+
 // Each stage's reward icon writes the reward's count as a plain number, as many as the stage gives.
 TEST_F(PicturebookDialog, AStagesRewardIconWritesItsCountAsAPlainNumber) {
   const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
@@ -238,8 +301,10 @@ TEST_F(PicturebookDialog, AStagesRewardIconWritesItsCountAsAPlainNumber) {
 // A crop's detail shows the best quality harvested so far in its own mark beside the quality rewards, and the entry's
 // icon carries none; a crop never harvested well has no mark.
 TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
-  const std::pair<QualityType, std::string> cases[] = {
-      {QualityType::C, "C"}, {QualityType::B, "B"}, {QualityType::SS, "SS"}, {QualityType::None, ""}};
+  const std::pair<QualityType, std::string> cases[] = {{QualityType::C, "Icon/picturebook_quality_0"},
+                                                       {QualityType::B, "Icon/picturebook_quality_1"},
+                                                       {QualityType::SS, "Icon/picturebook_quality_4"},
+                                                       {QualityType::None, ""}};
   for (const auto& [quality, mark] : cases) {
     SCOPED_TRACE(EnumName(quality));
     const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, quality);
@@ -253,7 +318,7 @@ TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
       EXPECT_FALSE(Sees("maxQualityImage"));
     } else {
       EXPECT_TRUE(Sees("maxQualityImage"));
-      EXPECT_EQ(TextOf("maxQualityImage"), mark);
+      EXPECT_EQ(Look("maxQualityImage").at(0).picture, mark);
     }
     if (quality == QualityType::SS) Shot("picturebook_unlocked_dialog_best_quality");
     Tap("picturebook_unlocked_dialog/closeButton");
