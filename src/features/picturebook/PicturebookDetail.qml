@@ -40,13 +40,28 @@ ColumnLayout {
         }
     }
     Paragraph { objectName: "itemDescription"; size: Theme.smallText; horizontalAlignment: Text.AlignLeft; visible: text !== "" }
-    // The section of how the entry is found, or of the animal's decorations, takes what the cell's height leaves.
-    Section {
+    // The section of how the entry is found is as tall as the cell sets it: its list, and 80 above that for the
+    // heading; the animal's decorations take what the cell's height leaves.
+    Card {
         objectName: "conditionPanel"
-        Layout.fillHeight: true
+        property real panelHeight: 80
+        Layout.preferredHeight: panelHeight
 
-        Heading { objectName: "conditionHeadingText" }
-        ColumnLayout { objectName: "conditionListPanel"; spacing: 18; Layout.fillWidth: true }
+        Item {
+            id: conditionHeading
+            width: parent.width
+            height: 80
+
+            Heading { objectName: "conditionHeadingText"; anchors.centerIn: parent }
+        }
+        // The patterns stand one under the other, as tall together as the cell sets the list.
+        ColumnLayout {
+            objectName: "conditionListPanel"
+            property real panelHeight: 0
+            spacing: 0
+            height: panelHeight
+            anchors { top: conditionHeading.bottom; left: parent.left; right: parent.right; margins: Theme.gap + 4; topMargin: 0 }
+        }
     }
     Section {
         objectName: "decorationPanel"

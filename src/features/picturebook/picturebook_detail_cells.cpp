@@ -89,6 +89,10 @@ void PicturebookDetailScrollItem::SetCondition(const UserPicturebookStatusInfo& 
       add()->SetGenerateToCondition(obje ? std::string(obje->name()) : std::string(), *mine, ++number);
     }
   }
+  float height = 0;
+  for (const auto& panel : _conditionPanels) height += panel->rectTransform().Size().y;
+  _conditionListPanel.Set("panelHeight", static_cast<double>(height));
+  _conditionPanel.Set("panelHeight", static_cast<double>(height + CONDITION_PANEL_BASE_HEIGHT));
 }
 
 void PicturebookDetailScrollItem::SetRightPanel(bool needsRarityPanel, bool needsHarvestTimePanel,

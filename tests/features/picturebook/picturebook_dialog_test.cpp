@@ -112,7 +112,8 @@ TEST_F(PicturebookDialog, AnEvolutionOfTwoConditionsTakesAPanelOfThreeLines) {
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
-// The detail's cell takes the height of its category and panels, and its parts reach from its top to its bottom.
+// The detail's cell takes the height of its category and panels, and its parts stay within it. The list of how an
+// entry is found is as tall as its patterns together, and its section 80 taller.
 TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
   using enum PicturebookCategoryType;
   struct Case {
@@ -120,15 +121,17 @@ TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
     int64_t targetId;
     int num;
     float height;
+    float patterns;
   };
-  // The base of the category, then 24 and the panels: one line is 50, the pumpkin's seed and two conditions 154.
-  const Case cases[] = {{Crop, 101, 0, 602 + 24 + 50},
-                        {Crop, 101, 3, 1542 + 24 + 50},
-                        {Crop, 503, 3, 1542 + 24 + 154},
-                        {Material, 1, 0, 602 + 24 + 50},
-                        {Material, 1, 3, 1139 + 24 + 50},
-                        {Animal, 1, 0, 920},
-                        {Animal, 1, 3, 1464}};
+  // The base of the category, then 24 and the room kept for the panels: one line is 50, the pumpkin's seed and two
+  // conditions 154. The list holds the panels as drawn: the pumpkin's is 142.
+  const Case cases[] = {{Crop, 101, 0, 602 + 24 + 50, 50},
+                        {Crop, 101, 3, 1542 + 24 + 50, 50},
+                        {Crop, 503, 3, 1542 + 24 + 154, 142},
+                        {Material, 1, 0, 602 + 24 + 50, 50},
+                        {Material, 1, 3, 1139 + 24 + 50, 50},
+                        {Animal, 1, 0, 920, 0},
+                        {Animal, 1, 3, 1464, 0}};
   for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish})
     for (const Case& c : cases) {
       LanguageUtil::SetTempInAppLanguage(language);
@@ -152,8 +155,12 @@ TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
         top = std::min(top, part.GetFloat("y"));
         bottom = std::max(bottom, part.GetFloat("y") + part.Size().y);
       }
-      EXPECT_FLOAT_EQ(top, 0) << name;
-      EXPECT_FLOAT_EQ(bottom, height) << name;
+      EXPECT_GE(top, 0) << name;
+      EXPECT_LE(bottom, height) << name;
+      if (c.category != Animal) {
+        EXPECT_FLOAT_EQ(Look("conditionListPanel").at(0).rect.height, c.patterns) << name;
+        EXPECT_FLOAT_EQ(Look("conditionPanel").at(0).rect.height, c.patterns + 80) << name;
+      }
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       Shot("picturebook_detail_" + name);
       UIManager::CloseDialog(true);
