@@ -34,7 +34,7 @@ DialogFrame {
         horizontal: true
         enableAnimation: false
         visible: false
-        Layout.preferredHeight: 150
+        Layout.preferredHeight: 215
         Layout.fillHeight: false
     }
     Item {

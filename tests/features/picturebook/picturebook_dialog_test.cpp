@@ -358,6 +358,13 @@ TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToColle
   EXPECT_EQ(TextOf("bonusScoreText"), "1個");
   EXPECT_FALSE(Sees("allReceiveButtonGrayoutPanel"));
   EXPECT_FALSE(Sees("bonusLevelImage"));
+  // The brand and the box's banner stand at the sizes they are drawn at.
+  const Rect brand = Look("picturebook_sheet_for_avatar_equipment_scroll_item/brandImage").at(0).rect;
+  EXPECT_FLOAT_EQ(brand.width, 100);
+  EXPECT_FLOAT_EQ(brand.height, 100);
+  const Rect banner = Look("picturebook_sub_sheet_for_avatar_equipment_scroll_item/bannerImage").at(0).rect;
+  EXPECT_FLOAT_EQ(banner.width, 384);
+  EXPECT_NEAR(banner.height, 183, 0.5);
   // The claimable cell is marked and offers its claim; the other has nothing to claim.
   EXPECT_EQ(Look("avatar_parts_picturebook_item/badge").size(), 1u);
   EXPECT_EQ(Look("avatar_parts_picturebook_item/receiveBonusButton").size(), 1u);
