@@ -45,6 +45,7 @@ TEST(Enumerations, EveryDisplayNameHasAShippedText) {
     EXPECT_NE(InAppLanguageExtends::Name(language), "") << EnumName(language);
   }
   EXPECT_EQ(CountNamed(QualityTypeExtends::Name), 6);
+  EXPECT_EQ(CountNamed(GardenColorTypeExtends::Name), 24);
   EXPECT_EQ(Name(PropertyType::Clover), "[PROPERTY_TYPE_NAME_CLOVER]");
 }
 
@@ -57,14 +58,16 @@ TEST(Enumerations, ALanguageWithoutADisplayNameIsExchangedByItsMemberName) {
   SetTextLookup({});
 }
 
-// Quality names are master words passed through the exchange, never the member names as they stand.
-TEST(Enumerations, QualityNamesAreExchanged) {
+// Quality and garden colour names are master words passed through the exchange, never the member names as they stand.
+TEST(Enumerations, QualityAndGardenColourNamesAreExchanged) {
   const ScopedLogSink failing([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   SetTextLookup([](std::string_view key) { return std::string(key); });
   EXPECT_EQ(QualityTypeExtends::Name(QualityType::C), "[QUALITY_TYPE_NAME_C]");
   EXPECT_EQ(QualityTypeExtends::Name(QualityType::SS), "[QUALITY_TYPE_NAME_SS]");
   EXPECT_EQ(QualityTypeExtends::Name(QualityType::None), "[QUALITY_TYPE_NAME_NONE]");
   EXPECT_EQ(QualityTypeExtends::Name(QualityType{7}), "");
+  EXPECT_EQ(GardenColorTypeExtends::Name(GardenColorType::LightNavy), "[GARDEN_COLOR_TYPE_NAME_LIGHT_NAVY]");
+  EXPECT_EQ(GardenColorTypeExtends::Name(GardenColorType::None), "");
   SetTextLookup({});
 }
 
