@@ -2,7 +2,7 @@
 
 from studio import gallery
 from studio.palette import *
-from studio.shapes import box, circle, path, place, shine, star, stroke
+from studio.shapes import around, box, circle, path, place, shine, star, stroke
 
 # Letters and figures drawn as strokes in a cell 48 wide and 64 high.
 _GLYPHS = {
@@ -38,6 +38,8 @@ def _word(text: str, x: float, y: float, height: float, color: str, width: float
 _RARITIES = (("-", STONE), ("N", LEAF), ("R", WATER), ("SR", PLUM), ("UR", GOLD))
 _QUALITIES = (("C", STONE), ("B", LEAF), ("A", WATER), ("S", GOLD), ("SS", CORAL))
 BONUS_LEVELS = 5
+# An entry has at most five stages: a seal of five petals, one filled for each stage claimed.
+STAGES = 5
 
 
 def _rarity_tag(letters: str, color: str, locked: bool):
@@ -61,7 +63,16 @@ def _bonus_level(level: int):
             *_word(str(level), 48, 47, 36, GOLD, 7)]
 
 
+def _completed_seal(claimed: int):
+    petals = [circle(x, y, 9, CORAL if index < claimed else CREAM, edge=dark(CORAL if index < claimed else SAND))
+              for index, (x, y, _) in enumerate(around(28, 28, 16, STAGES))]
+    ground = GOLD if claimed == STAGES else WHITE
+    return [circle(28, 28, 26, ground, edge=dark(SAND)), *petals, circle(28, 28, 6, BUTTER, edge=dark(GOLD))]
+
+
 def draw() -> None:
+    for claimed in range(STAGES + 1):
+        gallery.picture(f"Icon/picturebook_completed_{claimed}", 56, 56, _completed_seal(claimed))
     for rarity, (letters, color) in enumerate(_RARITIES):
         gallery.picture(f"Icon/picturebook_rarity_{rarity}", 120, 56, _rarity_tag(letters, color, False))
         if rarity >= 1:

@@ -63,6 +63,29 @@ TEST_F(PicturebookDialog, EntriesShowHowWellTheyAreKnownAndWhatIsLeftToClaim) {
   Shot("picturebook_dialog");
 }
 
+// Each entry's tile carries the seal of how many of its stages are claimed, also inside its detail.
+TEST_F(PicturebookDialog, AnEntrysTileShowsHowManyOfItsStagesAreClaimed) {
+  Data().userPicturebookStatusList = {Crop(1, 101, 5, QualityType::S), Crop(2, 102, 5)};
+  Receive(Stage(101, 1));
+  Receive(Stage(101, 2));
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  std::vector<std::string> seals;
+  for (const Sighting& seal : Look("picturebook_item/completedStatusImage")) seals.push_back(seal.picture);
+  EXPECT_EQ(std::ranges::count(seals, "Icon/picturebook_completed_2"), 1) << testing::PrintToString(seals);
+  EXPECT_EQ(std::ranges::count(seals, "Icon/picturebook_completed_0"), 8);
+  Shot("picturebook_dialog_claimed_seals");
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = Data().userPicturebookStatusList[0], .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("&Icon/picturebook_completed_2"));
+  Shot("picturebook_unlocked_dialog_claimed_seal");
+}
+
 TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimedStages) {
   const int64_t crops[] = {101, 102, 103, 201, 202, 203, 301, 302, 303};
   for (const int64_t crop : crops) {
