@@ -3,9 +3,13 @@
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/planting/seed_dialog.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
+#include "master/tables/shop.h"
 #include "master/tables/task.h"
+#include "master/tables/tutorial.h"
 #include "prefs/sort.h"
 #include "rules/item.h"
 #include "scene/field/garden_farm_property.h"
@@ -60,6 +64,67 @@ TEST_F(Planting, TheSeedDialogsFrameFitsItsLayout) {
     EXPECT_EQ(Sees("seed_dialog/tabPanel"), !forQuest);
     Tap("seed_dialog/closeButton");
   }
+}
+
+// The dialog opens on the tab that it is asked for, also while the welcome plays with its own seed held, whose crop
+// grows on the tab that a plot opens on.
+TEST_F(Planting, TheDialogOpensOnTheAskedTabAlsoDuringTheWelcome) {
+  constexpr int64_t kGrapeSeed = 10130007;
+  server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Seed, .itemId = ConstTutorial::SeedId(), .num = 1},
+                                              {.itemType = ItemType::Seed, .itemId = kGrapeSeed, .num = 1}});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  MasterRecord::SetMasterOf<TutorialMB>({{.id = 1,
+                                          .playType = ApplicationContext::UserData().userDetail->tutorialPlayType,
+                                          .categoryNumber = TutorialCategoryType::System1,
+                                          .type = TutorialType::WaitCropGrowth,
+                                          .targetName = "firstFarm"}});
+  TutorialManager::Execute(TutorialCategoryType::System1, false, false);
+  ASSERT_TRUE(TutorialManager::isPlayingTutorial());
+  // The welcome's screen covers the dialog's close button, so the dialog is left open.
+  SeedDialogFactory::Create({.userFarm = FreePlot(), .cropCategoryType = CropCategoryType::Fruit}).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("seed_dialog/=Grape Seeds"));
+  EXPECT_FALSE(Sees("seed_dialog/=First Seeds"));
+}
+
+// Seed goods that hold the seed alone offer it whatever item type their entry names, and its row buys from them.
+TEST_F(Planting, GoodsHoldingTheSeedAloneOfferItWhateverTheirEntrysType) {
+  constexpr int64_t kCarrotSeed = 10130004;
+  DistributionItemMI carrots;
+  carrots.itemType = ItemType::Material;
+  carrots.itemId = kCarrotSeed;
+  carrots.num = 1;
+  MasterRecord::SetMasterOf<ShopItemMB>({{.id = 1,
+                                          .category = ShopItemCategoryType::Seed,
+                                          .currencyType = ShopItemCurrencyType::Coin,
+                                          .price = 7,
+                                          .itemList = {carrots}}});
+  SeedDialogFactory::Create({.userFarm = FreePlot(), .cropCategoryType = CropCategoryType::Root}).Subscribe();
+  Advance(1);
+  Shot("seed_dialog_goods_of_another_type");
+  EXPECT_TRUE(Sees("seed_dialog/=Carrot Seeds"));
+  EXPECT_TRUE(Sees("seed_dialog/[BUY_AND_PLANT]"));
+  Tap("seed_dialog/closeButton");
+}
+
+// A tab without seeds holds one row that says so, where the first seed would stand. The held seeds are left in the
+// order of their ids.
+TEST_F(Planting, AnEmptyTabHoldsOneRowThatSaysSoAndTheHeldSeedsAreLeftInOrder) {
+  MasterRecord::SetMasterOf<ShopItemMB>({});
+  auto& held = ApplicationContext::UserData().userSeedList;
+  UserSeedInfo tomatoes;
+  tomatoes.id = 9001;
+  tomatoes.seedId = 10130002;
+  held.push_back(tomatoes);
+  std::ranges::reverse(held);
+  ASSERT_FALSE(std::ranges::is_sorted(held, {}, &UserSeedInfo::seedId));
+  SeedDialogFactory::Create({.userFarm = FreePlot(), .cropCategoryType = CropCategoryType::Fruit}).Subscribe();
+  Advance(1);
+  Shot("seed_dialog_no_seeds");
+  EXPECT_TRUE(Sees("seed_dialog/emptyRow"));
+  EXPECT_TRUE(Sees("seed_dialog/[NO_SEEDS]"));
+  EXPECT_TRUE(std::ranges::is_sorted(ApplicationContext::UserData().userSeedList, {}, &UserSeedInfo::seedId));
+  Tap("seed_dialog/closeButton");
 }
 
 // A row plants the plots that were counted when it was filled, as its button's words say: a plot taken or freed since
