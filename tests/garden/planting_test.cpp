@@ -161,6 +161,48 @@ TEST_F(Planting, ARowPlantsThePlotsCountedWhenItWasFilled) {
   EXPECT_EQ(Map(answer->userFarmList, &UserFarmInfo::id), counted);
 }
 
+// A row that is first filled when the list is scrolled to it counts the plots as they are then: with every plot taken
+// meanwhile, the last seed's row offers to plant, not to buy.
+TEST_F(Planting, ARowFilledLaterCountsThePlotsAsTheyAreThen) {
+  const std::vector<int64_t> seeds = {10130001, 10130002, 10130003, 10130004, 10130005, 10130006, 10130007};
+  std::vector<SeedConditionToEvolutionMB> evolutions;
+  std::vector<ShopItemMB> goods;
+  for (const int64_t seed : seeds) {
+    evolutions.push_back({.id = seed, .seedId = seed, .cropId = 201, .evolutionRate = 100});
+    DistributionItemMI entry;
+    entry.itemType = ItemType::Seed;
+    entry.itemId = seed;
+    entry.num = 1;
+    goods.push_back({.id = seed,
+                     .category = ShopItemCategoryType::Seed,
+                     .currencyType = ShopItemCurrencyType::Coin,
+                     .price = 1,
+                     .itemList = {entry}});
+  }
+  MasterRecord::SetMasterOf<SeedConditionToEvolutionMB>(std::move(evolutions));
+  MasterRecord::SetMasterOf<ShopItemMB>(std::move(goods));
+  LocalPrefsUtil::Sort::SeedPlantAllToggleIsActive.Set(true);
+  SeedDialogFactory::Create({.userFarm = FreePlot()}).Subscribe();
+  Advance(1);
+  ASSERT_FALSE(Sees("seed_dialog/=Grape Seeds")) << "the last row lies below the dialog's view";
+  for (UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
+    if (farm.userGardenId == ApplicationContext::userGardenId()) farm.currentState = UserFarmCurrentStateType::Farming;
+  }
+  Wheel("seed_dialog/list", -20);
+  Advance(1);
+  Shot("seed_dialog_scrolled");
+  const auto grapes = Look("seed_dialog/=Grape Seeds");
+  ASSERT_EQ(grapes.size(), 1u);
+  const float row = grapes.front().rect.Center().y;
+  const auto atTheRow = [row](const std::vector<Sighting>& labels) {
+    return std::ranges::any_of(labels,
+                               [row](const Sighting& label) { return std::abs(label.rect.Center().y - row) < 120; });
+  };
+  EXPECT_TRUE(atTheRow(Look("seed_dialog/[PLANT]")));
+  EXPECT_FALSE(atTheRow(Look("seed_dialog/[BUY_AND_PLANT]")));
+  Tap("seed_dialog/closeButton");
+}
+
 // The seed was chosen in a garden that was left before the planting began, as a reload or a scene change does: the
 // plot it was chosen on is gone, so the planting has nothing to play on (an effect asked to play on nothing is logged
 // as missing, which fails the test), and the seed is planted all the same.

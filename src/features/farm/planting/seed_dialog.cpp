@@ -112,10 +112,9 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     const auto isShown = [&](const SeedRow& row) {
       return IsForQuest() ? Contains(questSeedIds, row.seed.seedId) : row.category == _category;
     };
-    // Worked out as the rows are filled, and kept for their taps: a row plants the plots that its words counted.
-    const std::vector<UserFarmInfo> plots = TargetPlots();
+    // Worked out each time a row is filled, and kept for its tap: a row plants the plots that its words counted.
     _list.Show(Filter(_seeds, isShown),
-               [this, plots](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row, plots); });
+               [this](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row, TargetPlots()); });
     _list->ChangeScrollPositionEdge(true);
   }
 
