@@ -39,8 +39,7 @@ struct GardenLayout {
     std::vector<Vec2> objeSlots;
     std::vector<Element> elements;
     std::vector<Scenery> clouds;
-    // Where the camera stands to show the whole area: the area's effect and the clearing of its clouds are seen from
-    // there.
+    // Where the camera stands to show the area: its effect and the clearing of its clouds are seen from there.
     Vec3 camera;
     VELMORA_FIELDS(id, centre, size, objeSlots, elements, clouds, camera)
   };

@@ -259,7 +259,8 @@ def _butterflies():
     return [_moved(area.centre, *at) for area in AREAS.values() for at in ((-3.4, 2), (3.6, -4.6))]
 
 
-# The height from which the camera shows a whole area, looking down at its centre as the garden's camera does.
+# The height from which the camera shows an area, looking down at its centre as the garden's camera does; from it
+# every area's view stays within the bounds.
 AREA_VIEW_HEIGHT = 40
 
 
