@@ -25,10 +25,6 @@ InAppLanguage GetDeviceLanguage() {
   return InAppLanguage::CanadianEnglish;
 }
 
-InAppLanguage GetFirstStartLanguage() {
-  return AgeVerificationUtil::IsJapaneseVersion() ? InAppLanguage::Japanese : GetDeviceLanguage();
-}
-
 InAppLanguage GetTitleLanguage() {
   if (AgeVerificationUtil::IsJapaneseVersion()) return InAppLanguage::Japanese;
   const InAppLanguage stored = GetTempInAppLanguage();

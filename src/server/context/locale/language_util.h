@@ -12,8 +12,6 @@ InAppLanguage GetTempInAppLanguage();
 void SetTempInAppLanguage(InAppLanguage language);
 
 InAppLanguage GetDeviceLanguage();
-// The temporary language that a first start takes: Japanese in the Japanese edition, else the device's.
-InAppLanguage GetFirstStartLanguage();
 
 // The temporary language that the title sets: Japanese in the Japanese edition, else the one stored, else the
 // device's.
