@@ -483,6 +483,32 @@ TEST_F(PairDialogs, AnAcceptedOfferSceneCutShortGivesTheGardenBack) {
   EXPECT_TRUE(isHomeTabReachable());
 }
 
+// Played from the player's own garden, the scene makes the shared garden current and goes on while it is built: a
+// build held up by the server holds nothing of the scene, and the scene itself asks the server nothing of the partner.
+TEST_F(PairDialogs, TheSceneGoesOnWhileTheSharedGardenIsBuilt) {
+  const ApiUser ren = Pair();
+  const auto& gardens = ApplicationContext::UserData().userGardenList;
+  const auto own = std::ranges::find(gardens, int64_t{0}, &UserGardenInfo::shareUserId);
+  ASSERT_NE(own, gardens.end());
+  ApplicationContext::SetAndSaveCurrentUserGardenId(own->id);
+  EnterGarden();
+  CoupleOfferEffect scene;
+  Run(scene.InitObservable(ren.id(), true, "Will you?", "Yes!"));
+  server.ClearRequests();
+  server.Inject({.path = "*", .kind = FaultKind::Stall, .isOncePerPath = true});
+  bool isDone = false;
+  const Subscription played = scene.PlayEffect(CoupleOfferEffectType::Offer).Subscribe([&](Unit) { isDone = true; });
+  WaitFor("=Will you?", 15);
+  Shot("couple_offer_scene_while_the_garden_is_built");
+  EXPECT_EQ(ApplicationContext::currentUserGardenId(), ren.currentGardenId);
+  for (int second = 0; second < 20 && !isDone; ++second) Advance(1);
+  EXPECT_TRUE(isDone) << "the scene waited for the garden";
+  server.ClearFaults();
+  Advance(3);
+  scene.Release();
+  EXPECT_THAT(server.Requests("mq/tellConnection"), IsEmpty()) << "the scene greeted the partner";
+}
+
 TEST_F(PairDialogs, ABuddyOfferIsAnnouncedAndAcceptedInThePanel) {
   constexpr int64_t kOfferableTask = 20040018;
   ApiUser ren = Pair();
