@@ -33,6 +33,7 @@
 #include "server/api/user_data.h"
 #include "server/context/locale/language_util.h"
 #include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "services/util/user_gardens.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/languages.h"
@@ -602,6 +603,34 @@ TEST_F(PairDialogs, TheSenderSeesTheOfferSceneAndLaterTheAcceptedSceneOnce) {
   Advance(3);
   EXPECT_FALSE(Sees("couple_offer_effect_dialog/okButton")) << "once";
   EXPECT_TRUE(UserGardens::SharedWith(ren.id())->isCouple);
+}
+
+// The couple-formed sequence starts while the chat is still open; the chat then closes and the footer goes home, as
+// an acceptance in the chat does. The scene takes the screen all the same: no garden button stands in it.
+TEST_F(PairDialogs, TheCoupleSceneStartedBeforeTheChatClosesHidesTheGardenScreen) {
+  const ApiUser ren = Pair();
+  EnterGarden();
+  GardenManager::ActivateFooterTab(FooterTabType::TimeLine);
+  Tap("#timelineScrollItem");
+  WaitFor("chat_window/inputField", 10);
+  // The partner's profile is at hand, as after a chat: nothing of the scene's set-up waits for the server.
+  Run(ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, ren.id()).AsUnit());
+  UserCoupleOfferInfo offer;
+  offer.userId = ren.id();
+  offer.shareUserId = ren.id();
+  offer.message = "Will you?";
+  offer.acceptMessage = "Yes!";
+  const Subscription formed = CoupleOfferPanel::OnAccept(offer, 0, {}, "Ren").Subscribe();
+  UIManager::CloseAllWindow(false, WindowAnimationType::None);
+  GardenManager::ActivateFooterTab(FooterTabType::Home);
+  WaitFor("=Will you?", 20);
+  Shot("couple_scene_started_before_the_chat_closed");
+  for (const char* name : {"optionSettingsButton", "pictureBookButton", "taskButton"}) {
+    for (const Sighting& button : Look(name)) {
+      EXPECT_FALSE((Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(button.rect.Center())))
+          << name << " stands in the scene";
+    }
+  }
 }
 
 // A notice that came while the player chatted waits through the whole offer: its scene, the pause and its message.

@@ -33,7 +33,7 @@ namespace {
 constexpr double kPauseBeforePairing = 3;
 
 // The notices and toasts that come meanwhile, a day of the calendar that the acceptance brings among them, wait until
-// the couple is formed on the screen.
+// the couple is formed on the screen: let through, they open between the belts over the running scene.
 struct CoupleFormingHold {
   Hold notices = StackableDialogManager::HoldNotices();
   Hold toasts = ToastManager::HoldToasts();
@@ -104,10 +104,9 @@ Observable<Unit> CoupleOfferPanel::Accept(UserCoupleOfferInfo offer, std::string
   CalendarEventUtil::RefreshBadgePrefs();
   GardenManager::ActivateCalendarEventButtonBadge();
   Milestones::EstablishCouple();
-  // The chat goes before the scene takes the screen.
+  OnAccept(accepted.userCoupleOffer, accepted.shareUserEmblemLevel, accepted.rewardItemList, shareUserName).Subscribe();
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
   GardenManager::ActivateFooterTab(FooterTabType::Home);
-  OnAccept(accepted.userCoupleOffer, accepted.shareUserEmblemLevel, accepted.rewardItemList, shareUserName).Subscribe();
   co_return {};
 }
 
