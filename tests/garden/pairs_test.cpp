@@ -633,6 +633,35 @@ TEST_F(PairDialogs, TheCoupleSceneStartedBeforeTheChatClosesHidesTheGardenScreen
   }
 }
 
+// Ren asks; the player refuses in the chat and goes back to the list of chats: Ren's row no longer calls for an answer.
+TEST_F(PairDialogs, ACoupleOfferRefusedInTheChatLeavesNoBadgeOnThePartnersRow) {
+  constexpr int64_t kOfferableTask = 20040018;
+  ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  EnterGarden();
+  ren.Call(CoupleOfferApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Will you be mine?"});
+  GardenManager::ActivateFooterTab(FooterTabType::TimeLine);
+  WaitFor("#timelineScrollItem", 10);
+  Advance(1);
+  ASSERT_TRUE(Sees("message_scroll_item/badge"));
+  Tap("#timelineScrollItem");
+  WaitFor("chat_window/inputField", 10);
+  if (Sees("age_verification_confirm_dialog/closeButton")) Tap("age_verification_confirm_dialog/closeButton");
+  WaitFor("couple_offer_panel/ngButton", 10);
+  Tap("couple_offer_panel/ngButton");
+  WaitFor("couple_offer_message_dialog/okButton");
+  Type("inputField", "Not yet.");
+  Tap("couple_offer_message_dialog/okButton");
+  WaitFor("common_dialog/okButton", 10);
+  Tap("common_dialog/okButton");
+  Advance(1);
+  Tap("chat_window/closeButton");
+  WaitUntilGone("chat_window");
+  Advance(2);
+  Shot("couple_offer_refused_timeline");
+  EXPECT_FALSE(Sees("message_scroll_item/badge")) << "the row still calls for an answer";
+}
+
 // A notice that came while the player chatted waits through the whole offer: its scene, the pause and its message.
 TEST_F(PairDialogs, ANoticeThatWaitedBehindTheChatWaitsUntilTheOfferHasBeenRead) {
   constexpr int64_t kOfferableTask = 20040018;
