@@ -80,6 +80,26 @@ TEST_F(Sensors, AFixHasThePlaceOrTellsThatLocationIsRefused) {
   EXPECT_THAT(Actions("permissions"), testing::ElementsAre("request"));
 }
 
+// The service is looked at as it starts and after each of four waits of 0.3 s: a first fix that comes by the end of the
+// fourth wait is read, and a later one is not waited for.
+TEST_F(Sensors, AFixIsWaitedForFourTimes) {
+  const struct {
+    double secondsToFirstFix;
+    bool isFixed;
+  } cases[] = {{0.2, true}, {1.1, true}, {1.3, false}};
+  for (const auto& [secondsToFirstFix, isFixed] : cases) {
+    Device::Traits().location.secondsToFirstFix = secondsToFirstFix;
+    std::optional<UserGpsInfo> fix;
+    VelmoraGpsManager::GetGpsObservable().Subscribe([&](const UserGpsInfo& value) { fix = value; });
+    Pass(2);
+    ASSERT_TRUE(fix) << secondsToFirstFix;
+    EXPECT_EQ(fix->latitude != 0, isFixed) << secondsToFirstFix;
+    EXPECT_EQ(fix->dateTime, serverNow) << secondsToFirstFix;
+    EXPECT_EQ(LocationService::Status(), LocationService::State::Stopped) << secondsToFirstFix;
+  }
+  Device::Traits().location = {};
+}
+
 TEST_F(Sensors, OnlyVibratesWhenSwitchedOnAndGivenALength) {
   VibrationManager::Vibrate(VibrationConfig::harvestCrop);
   LocalPrefsUtil::Config::EnableVibration.Set(true);
