@@ -80,13 +80,13 @@ TEST_F(Sensors, AFixHasThePlaceOrTellsThatLocationIsRefused) {
   EXPECT_THAT(Actions("permissions"), testing::ElementsAre("request"));
 }
 
-// The service is looked at as it starts and after each of four waits of 0.3 s: a first fix that comes by the end of the
-// fourth wait is read, and a later one is not waited for.
-TEST_F(Sensors, AFixIsWaitedForFourTimes) {
+// The service is looked at as it starts and after each of the first three waits of 0.3 s; the pass after the fourth
+// wait gives up without a look. So a first fix that comes later than 0.9 s after the start is not read.
+TEST_F(Sensors, AFixIsLookedForFourTimes) {
   const struct {
     double secondsToFirstFix;
     bool isFixed;
-  } cases[] = {{0.2, true}, {1.1, true}, {1.3, false}};
+  } cases[] = {{0.2, true}, {0.8, true}, {1.1, false}};
   for (const auto& [secondsToFirstFix, isFixed] : cases) {
     Device::Traits().location.secondsToFirstFix = secondsToFirstFix;
     std::optional<UserGpsInfo> fix;

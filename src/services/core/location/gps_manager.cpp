@@ -23,21 +23,23 @@ constexpr float kUpdateDistanceMeters = 10;
 
 Resettable<bool> isStopped{false};
 
-// The service is looked at as it starts and after each wait: what it says after the last wait decides.
 Observable<UserGpsInfo> PollForFix() {
   Lifetime polling;
   polling.Add(LocationService::Stop);
-  const auto isRunning = [] { return LocationService::Status() == LocationService::State::Running; };
-  if (LocationService::Status() == LocationService::State::Stopped)
-    LocationService::Start(kDesiredAccuracyMeters, kUpdateDistanceMeters);
-  for (int waits = 0; waits < kRetryCount && !isRunning(); ++waits) co_await Delay(kPollIntervalSeconds);
-  if (!isRunning()) co_return {.dateTime = QenEnv::Now()};
-  const DeviceLocation fix = LocationService::LastFix();
-  co_return {.latitude = fix.latitude,
-             .longitude = fix.longitude,
-             .horizontalAccuracy = fix.horizontalAccuracy,
-             .verticalAccuracy = fix.verticalAccuracy,
-             .dateTime = QenEnv::Now()};
+  for (int retries = kRetryCount; retries > 0; --retries) {
+    if (LocationService::Status() == LocationService::State::Stopped)
+      LocationService::Start(kDesiredAccuracyMeters, kUpdateDistanceMeters);
+    if (LocationService::Status() == LocationService::State::Running) {
+      const DeviceLocation fix = LocationService::LastFix();
+      co_return {.latitude = fix.latitude,
+                 .longitude = fix.longitude,
+                 .horizontalAccuracy = fix.horizontalAccuracy,
+                 .verticalAccuracy = fix.verticalAccuracy,
+                 .dateTime = QenEnv::Now()};
+    }
+    co_await Delay(kPollIntervalSeconds);
+  }
+  co_return {.dateTime = QenEnv::Now()};
 }
 
 Observable<Unit> WaitBetweenSearches() {
