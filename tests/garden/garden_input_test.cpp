@@ -1,3 +1,5 @@
+#include <set>
+
 #include "avatar/garden_player.h"
 #include "base/lifetime.h"
 #include "base/lists.h"
@@ -358,13 +360,19 @@ TEST_F(GardenInput, OnlyAGrowingCropMakesThePlotWetAnew) {
       {"a crop that dried before it ripened stays dry", Farming, WaitingForHarvest, 40, false},
       {"a watered crop that ripens stays wet", Farming, WaitingForHarvest, 0, true},
   };
+  // The soil looks the same wet or dry: the watering icon alone says that a crop wants water.
+  const auto soil = [&] { return field->object().Find("soil").Sprites().at(0).address; };
+  std::set<std::string> soilLooks;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sync(c.before, 10, c.wateredSecondsAgo);
     ASSERT_TRUE(field->HasCropObject());
+    soilLooks.insert(soil());
     sync(c.after, 70, c.wateredSecondsAgo);
     EXPECT_EQ(field->IsWet(), c.isWet);
+    soilLooks.insert(soil());
   }
+  EXPECT_EQ(soilLooks.size(), 1u) << *soilLooks.begin();
 }
 
 }  // namespace

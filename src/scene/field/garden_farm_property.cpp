@@ -114,9 +114,10 @@ void GardenFarmProperty::SetDryTimer() {
   _dryTimer = Delay(std::max(crop->waterDuration - sinceWatering, 0)).Subscribe(dry).AddTo(lifetime());
 }
 
+// The soil looks the same wet or dry: a crop that wants water says so with the watering icon.
 void GardenFarmProperty::SetWet(bool isWet) {
   _isWet = isWet;
-  _soil.SetPicture(FarmPicture(!userFarm ? "fallow" : isWet ? "watered" : "dry"));
+  _soil.SetPicture(FarmPicture(userFarm ? "tilled" : "fallow"));
 }
 
 void GardenFarmProperty::Release() {
