@@ -7,6 +7,7 @@
 #include "features/matching/transition_to_matching_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/matching.h"
+#include "prefs/system.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/tutorial.h"
 #include "rules/item.h"
@@ -318,6 +319,18 @@ TEST_F(MatchingDialogs, InJapaneseTheDialogsFitTheirTexts) {
   Advance(2);
   Shot("received_offers_ja");
   EXPECT_THAT(ClippedTexts(), IsEmpty());
+}
+
+// The nearby tab's panel is made with the dialog and hears the app go to the background before its tab is first shown:
+// a process ended there leaves the mark that has the next start turn exclusive mode off.
+TEST_F(MatchingDialogs, TheNearbyPanelMarksALeaveForTheBackgroundWhileAnotherTabIsShown) {
+  LocalPrefsUtil::System::ExclusiveModeOff.Set(false);
+  Record(MatchingDialogFactory::CreateMatching({}));
+  Advance(2);
+  Raise("pause");
+  EXPECT_TRUE(LocalPrefsUtil::System::ExclusiveModeOff.Get());
+  Raise("resume");
+  EXPECT_FALSE(LocalPrefsUtil::System::ExclusiveModeOff.Get());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "server/context/application_context.h"
 #include "services/core/sound/sound_manager.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/layers.h"
 
 namespace velmora {
 namespace {
@@ -83,6 +84,43 @@ TEST_F(TaskPresentation, TheAreaEffectAndTheCloudClearingMoveTheCameraToTheirBas
   ASSERT_TRUE(hasEnded);
   EXPECT_EQ(reached, bases.size()) << "the camera stood at each base in turn";
 }
+
+// The area's and the task's effects play in the garden, behind the interface: the black belts lie over them.
+class TaskEffects : public GardenTest, public testing::WithParamInterface<std::tuple<int64_t, int64_t, const char*>> {};
+
+TEST_P(TaskEffects, LieUnderTheBlackBelts) {
+  // The task, the one completed before it (0 for none) and the effect it plays.
+  const auto [task, before, effectName] = GetParam();
+  if (before > 0) CompleteTask(before);
+  EnterGarden();
+  CompleteTask(task);
+  const auto& tasks = ApplicationContext::UserData().userTaskList;
+  const auto userTask = std::ranges::find(tasks, task, &UserTaskInfo::taskId);
+  ASSERT_NE(userTask, tasks.end());
+
+  bool hasEnded = false;
+  TaskFlow::TaskCompleteAnimationObservable(*userTask, Hold()).Finally([&hasEnded] { hasEnded = true; }).Subscribe();
+  bool sawEffect = false;
+  for (int step = 0; step < 2400 && !hasEnded; ++step) {
+    if (Sees("changeElementButton")) Tap("changeElementButton");
+    Advance(0.05);
+    const std::vector<Widget> layer = UIManager::WindowParent().Children();
+    const auto effect = std::ranges::find(layer, std::string(effectName), &Widget::Name);
+    if (effect == layer.end()) continue;
+    // The effect may outlast the belts, which go with the presentation's end.
+    const auto belt = std::ranges::find(layer, UIManager::WindowParent().Find("upperBelt").Parent());
+    if (belt == layer.end()) continue;
+    if (!std::exchange(sawEffect, true)) Shot(Format("task_belts_over_{0}", effectName));
+    ASSERT_GT(belt - layer.begin(), effect - layer.begin()) << "the belts are drawn over the effect";
+  }
+  ASSERT_TRUE(hasEnded);
+  EXPECT_TRUE(sawEffect);
+}
+
+// The island's last task completes its area; the first area's first task only clears itself.
+INSTANTIATE_TEST_SUITE_P(, TaskEffects,
+                         testing::Values(std::tuple(kLastIslandTaskId, kLastIslandTaskId - 1, "AreaCompletedFx"),
+                                         std::tuple(int64_t{10010001}, int64_t{0}, "TaskClearFx")));
 
 }  // namespace
 }  // namespace velmora

@@ -79,11 +79,17 @@ Observable<Unit> FadeClouds(const WorldObject& cloudBase) {
   return sequence.FinishedOrKilled();
 }
 
-Observable<Unit> PlayTaskClearEffectObservable() {
+// The effects play in the garden, behind the interface: the belts lie over them.
+void KeepBeltsOver(const std::shared_ptr<PlayAnimationBlackBelt>& belt) {
+  if (belt) belt->widget().BringToFront();
+}
+
+Observable<Unit> PlayTaskClearEffectObservable(std::shared_ptr<PlayAnimationBlackBelt> belt) {
   const auto player = GardenManager::GetPlayer();
   player->StopMove();
   co_await MoveCamera(player->object().Position() + CameraController::taskCompletedFocusPosition());
   EffectUtil::PlayTaskClearedEffect(UIManager::WindowParent());
+  KeepBeltsOver(belt);
   const bool isFemale = ApplicationContext::UserData().userDetail.value().gender == GenderType::Female;
   co_await player->PlayeTaskClearActionObservable(isFemale);
   co_return {};
@@ -157,7 +163,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
       music.Release();
       co_await Leave(CameraController::PlayZoomAnimationObservable(height, kCameraSeconds));
     } else {
-      co_await PlayTaskClearEffectObservable();
+      co_await PlayTaskClearEffectObservable(_blackBelt);
       if (!NextAreas().empty()) {
         co_await Delay(kPauseBeforeClouds);
         music = PlayTaskBgm();
@@ -228,6 +234,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
     if (!base) co_return {};
     co_await MoveCamera(base.Position());
     EffectUtil::PlayAreaCompletedEffect(UIManager::WindowParent());
+    KeepBeltsOver(_blackBelt);
     co_return co_await Delay(kAreaEffectSeconds);
   }
 

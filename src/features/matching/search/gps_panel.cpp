@@ -52,6 +52,11 @@ Observable<bool> ShouldMoveGarden(std::string targetUserName) {
 
 }  // namespace
 
+GpsPanel::GpsPanel() {
+  Platform::On(Platform::DeviceEvent::Pause).Subscribe([this] { OnPause(true); }).AddTo(bindings());
+  Platform::On(Platform::DeviceEvent::Resume).Subscribe([this] { OnPause(false); }).AddTo(bindings());
+}
+
 void GpsPanel::Init(std::function<void(int64_t)> onChangeGardenAction) {
   _onChangeGardenAction = std::move(onChangeGardenAction);
   OnTap(_gpsMatchingButton, [this] { ActivateGpsSearch(); });
@@ -66,8 +71,6 @@ void GpsPanel::Init(std::function<void(int64_t)> onChangeGardenAction) {
                                                           Text("[MATCHING_EXCLUSIVE_MODE_USAGE_CONDITIONS]"))
         .AsUnit();
   });
-  Platform::On(Platform::DeviceEvent::Pause).Subscribe([this] { OnPause(true); }).AddTo(bindings());
-  Platform::On(Platform::DeviceEvent::Resume).Subscribe([this] { OnPause(false); }).AddTo(bindings());
   SetGpsPanel(false);
 }
 

@@ -13,6 +13,9 @@ class GpsPanel : public GenericItemUIScript {
  public:
   static constexpr auto kTemplate = "gps_panel";
 
+  // Hears the app leave and come back from the moment it is made, also while its host shows another tab.
+  GpsPanel();
+
   // Once, after the panel is made. The host is asked to move to the garden of a new pair.
   void Init(std::function<void(int64_t userGardenId)> onChangeGardenAction);
   // Listens for a shake, which starts a search.
