@@ -65,8 +65,9 @@ void GardenGroundProperty::LayOutArea(const GardenLayout::Area& area) {
     bases.objeBaseList.push_back(root.CreateChild("objeBase", OnGround(slot - area.centre)));
   }
   bases.elementBase = root.CreateChild("elementBase");
-  bases.cloudBase = root.CreateChild("cloudBase");
-  bases.effectBase = root.CreateChild("effectBase");
+  // The camera is moved to these bases, so they stand where it shows the area; the clouds lie on the ground below.
+  bases.cloudBase = root.CreateChild("cloudBase", area.camera - OnGround(area.centre));
+  bases.effectBase = root.CreateChild("effectBase", area.camera - OnGround(area.centre));
 }
 
 const GardenGroundProperty::AreaBases& GardenGroundProperty::BasesOf(int64_t areaId) const {
@@ -76,7 +77,8 @@ const GardenGroundProperty::AreaBases& GardenGroundProperty::BasesOf(int64_t are
 }
 
 void CreateGrayOutPanel(const WorldObject& cloudBase, const GardenLayout::Area& area) {
-  const WorldObject panel = cloudBase.CreateChild(Format("grayOutPanel{0}", area.id));
+  const WorldObject panel =
+      cloudBase.CreateChild(Format("grayOutPanel{0}", area.id), OnGround(area.centre) - area.camera);
   panel.SetDrawOrder({0, GardenDrawOrder::kClouds});
   panel.SetCollider(Slab(area.size, kCloudsTop));
   panel.Add<NavigationShape>(GroundKind::Obstacle, Rect{-area.size.x / 2, -area.size.y / 2, area.size.x, area.size.y});

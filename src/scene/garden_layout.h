@@ -39,7 +39,9 @@ struct GardenLayout {
     std::vector<Vec2> objeSlots;
     std::vector<Element> elements;
     std::vector<Scenery> clouds;
-    VELMORA_FIELDS(id, centre, size, objeSlots, elements, clouds)
+    // Where the camera stands to show the area: its effect and the clearing of its clouds are seen from there.
+    Vec3 camera;
+    VELMORA_FIELDS(id, centre, size, objeSlots, elements, clouds, camera)
   };
 
   struct Slot {

@@ -379,6 +379,11 @@ TEST_F(DressUp, AGrantedPetStandsInTheChosenPlaceAndTheSaveKeepsIt) {
   EXPECT_EQ(avatar()->currentUserAvatar.petId, 0);
   EXPECT_EQ(avatar()->currentUserAvatar.petPositionListIndex, 0);
   EXPECT_FALSE(IsChangeGreyed());
+  // Without a pet the place tab stands over an empty list, which says nothing.
+  Shot("dress_up_pet_removed");
+  EXPECT_TRUE(Sees("avatar_window/petSelectTab"));
+  EXPECT_FALSE(Sees("avatar_window/pet_position_toggle_item"));
+  EXPECT_FALSE(Sees("avatar_window/~Choose a pet"));
 }
 
 TEST_F(DressUp, APetsPlacesAreLabelledWithTheirOwnNamesInJapaneseToo) {

@@ -3,9 +3,13 @@
 #include "base/lists.h"
 #include "features/farm/farm_flows.h"
 #include "features/farm/planting/seed_dialog.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
+#include "master/tables/shop.h"
 #include "master/tables/task.h"
+#include "master/tables/tutorial.h"
 #include "prefs/sort.h"
 #include "rules/item.h"
 #include "scene/field/garden_farm_property.h"
@@ -62,6 +66,67 @@ TEST_F(Planting, TheSeedDialogsFrameFitsItsLayout) {
   }
 }
 
+// The dialog opens on the tab that it is asked for, also while the welcome plays with its own seed held, whose crop
+// grows on the tab that a plot opens on.
+TEST_F(Planting, TheDialogOpensOnTheAskedTabAlsoDuringTheWelcome) {
+  constexpr int64_t kGrapeSeed = 10130007;
+  server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Seed, .itemId = ConstTutorial::SeedId(), .num = 1},
+                                              {.itemType = ItemType::Seed, .itemId = kGrapeSeed, .num = 1}});
+  Run(APIConnection::GetUserInfo().AsUnit());
+  MasterRecord::SetMasterOf<TutorialMB>({{.id = 1,
+                                          .playType = ApplicationContext::UserData().userDetail->tutorialPlayType,
+                                          .categoryNumber = TutorialCategoryType::System1,
+                                          .type = TutorialType::WaitCropGrowth,
+                                          .targetName = "firstFarm"}});
+  TutorialManager::Execute(TutorialCategoryType::System1, false, false);
+  ASSERT_TRUE(TutorialManager::isPlayingTutorial());
+  // The welcome's screen covers the dialog's close button, so the dialog is left open.
+  SeedDialogFactory::Create({.userFarm = FreePlot(), .cropCategoryType = CropCategoryType::Fruit}).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("seed_dialog/=Grape Seeds"));
+  EXPECT_FALSE(Sees("seed_dialog/=First Seeds"));
+}
+
+// Seed goods that hold the seed alone offer it whatever item type their entry names, and its row buys from them.
+TEST_F(Planting, GoodsHoldingTheSeedAloneOfferItWhateverTheirEntrysType) {
+  constexpr int64_t kCarrotSeed = 10130004;
+  DistributionItemMI carrots;
+  carrots.itemType = ItemType::Material;
+  carrots.itemId = kCarrotSeed;
+  carrots.num = 1;
+  MasterRecord::SetMasterOf<ShopItemMB>({{.id = 1,
+                                          .category = ShopItemCategoryType::Seed,
+                                          .currencyType = ShopItemCurrencyType::Coin,
+                                          .price = 7,
+                                          .itemList = {carrots}}});
+  SeedDialogFactory::Create({.userFarm = FreePlot(), .cropCategoryType = CropCategoryType::Root}).Subscribe();
+  Advance(1);
+  Shot("seed_dialog_goods_of_another_type");
+  EXPECT_TRUE(Sees("seed_dialog/=Carrot Seeds"));
+  EXPECT_TRUE(Sees("seed_dialog/[BUY_AND_PLANT]"));
+  Tap("seed_dialog/closeButton");
+}
+
+// A tab without seeds holds one row that says so, where the first seed would stand. The held seeds are left in the
+// order of their ids.
+TEST_F(Planting, AnEmptyTabHoldsOneRowThatSaysSoAndTheHeldSeedsAreLeftInOrder) {
+  MasterRecord::SetMasterOf<ShopItemMB>({});
+  auto& held = ApplicationContext::UserData().userSeedList;
+  UserSeedInfo tomatoes;
+  tomatoes.id = 9001;
+  tomatoes.seedId = 10130002;
+  held.push_back(tomatoes);
+  std::ranges::reverse(held);
+  ASSERT_FALSE(std::ranges::is_sorted(held, {}, &UserSeedInfo::seedId));
+  SeedDialogFactory::Create({.userFarm = FreePlot(), .cropCategoryType = CropCategoryType::Fruit}).Subscribe();
+  Advance(1);
+  Shot("seed_dialog_no_seeds");
+  EXPECT_TRUE(Sees("seed_dialog/emptyRow"));
+  EXPECT_TRUE(Sees("seed_dialog/[NO_SEEDS]"));
+  EXPECT_TRUE(std::ranges::is_sorted(ApplicationContext::UserData().userSeedList, {}, &UserSeedInfo::seedId));
+  Tap("seed_dialog/closeButton");
+}
+
 // A row plants the plots that were counted when it was filled, as its button's words say: a plot taken or freed since
 // leaves what the tap answers as it was.
 TEST_F(Planting, ARowPlantsThePlotsCountedWhenItWasFilled) {
@@ -94,6 +159,48 @@ TEST_F(Planting, ARowPlantsThePlotsCountedWhenItWasFilled) {
   Advance(1);
   ASSERT_TRUE(answer);
   EXPECT_EQ(Map(answer->userFarmList, &UserFarmInfo::id), counted);
+}
+
+// A row that is first filled when the list is scrolled to it counts the plots as they are then: with every plot taken
+// meanwhile, the last seed's row offers to plant, not to buy.
+TEST_F(Planting, ARowFilledLaterCountsThePlotsAsTheyAreThen) {
+  const std::vector<int64_t> seeds = {10130001, 10130002, 10130003, 10130004, 10130005, 10130006, 10130007};
+  std::vector<SeedConditionToEvolutionMB> evolutions;
+  std::vector<ShopItemMB> goods;
+  for (const int64_t seed : seeds) {
+    evolutions.push_back({.id = seed, .seedId = seed, .cropId = 201, .evolutionRate = 100});
+    DistributionItemMI entry;
+    entry.itemType = ItemType::Seed;
+    entry.itemId = seed;
+    entry.num = 1;
+    goods.push_back({.id = seed,
+                     .category = ShopItemCategoryType::Seed,
+                     .currencyType = ShopItemCurrencyType::Coin,
+                     .price = 1,
+                     .itemList = {entry}});
+  }
+  MasterRecord::SetMasterOf<SeedConditionToEvolutionMB>(std::move(evolutions));
+  MasterRecord::SetMasterOf<ShopItemMB>(std::move(goods));
+  LocalPrefsUtil::Sort::SeedPlantAllToggleIsActive.Set(true);
+  SeedDialogFactory::Create({.userFarm = FreePlot()}).Subscribe();
+  Advance(1);
+  ASSERT_FALSE(Sees("seed_dialog/=Grape Seeds")) << "the last row lies below the dialog's view";
+  for (UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
+    if (farm.userGardenId == ApplicationContext::userGardenId()) farm.currentState = UserFarmCurrentStateType::Farming;
+  }
+  Wheel("seed_dialog/list", -20);
+  Advance(1);
+  Shot("seed_dialog_scrolled");
+  const auto grapes = Look("seed_dialog/=Grape Seeds");
+  ASSERT_EQ(grapes.size(), 1u);
+  const float row = grapes.front().rect.Center().y;
+  const auto atTheRow = [row](const std::vector<Sighting>& labels) {
+    return std::ranges::any_of(labels,
+                               [row](const Sighting& label) { return std::abs(label.rect.Center().y - row) < 120; });
+  };
+  EXPECT_TRUE(atTheRow(Look("seed_dialog/[PLANT]")));
+  EXPECT_FALSE(atTheRow(Look("seed_dialog/[BUY_AND_PLANT]")));
+  Tap("seed_dialog/closeButton");
 }
 
 // The seed was chosen in a garden that was left before the planting began, as a reload or a scene change does: the

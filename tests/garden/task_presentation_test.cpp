@@ -1,6 +1,11 @@
 // The presentation that plays when a task of the garden is completed.
 #include "features/task/task_presentation.h"
+#include "base/format.h"
+#include "master/master_record.h"
+#include "master/tables/garden.h"
 #include "rules/garden_progress.h"
+#include "scene/background_loader.h"
+#include "scene/camera_controller.h"
 #include "scene/garden_manager.h"
 #include "server/context/application_context.h"
 #include "services/core/sound/sound_manager.h"
@@ -40,6 +45,43 @@ TEST_F(TaskPresentation, AnAreaCompletedWithNoAreaToOpenHasTheTaskMusicAgainAfte
   ASSERT_TRUE(hasEnded);
   EXPECT_EQ(starts, 2) << "once with the elements, once more after the area's effect";
   EXPECT_FALSE(SoundManager::SubBgm().IsSameClipPlaying(kTaskBgm)) << "stopped at the end";
+}
+
+// The first area's last task completes it and opens the next: the camera goes to the area's effect base and then to
+// the cloud base of each area opened, and stands where each is, so that the area fills the view.
+TEST_F(TaskPresentation, TheAreaEffectAndTheCloudClearingMoveTheCameraToTheirBases) {
+  constexpr int64_t kFirstArea = 1001, kLastTaskOfTheFirstArea = 10010005;
+  for (int64_t task = 10010001; task < kLastTaskOfTheFirstArea; ++task) CompleteTask(task);
+  EnterGarden();
+  CompleteTask(kLastTaskOfTheFirstArea);
+  const auto& tasks = ApplicationContext::UserData().userTaskList;
+  const auto userTask = std::ranges::find(tasks, kLastTaskOfTheFirstArea, &UserTaskInfo::taskId);
+  ASSERT_NE(userTask, tasks.end());
+  ASSERT_TRUE(AreaUtil::IsAreaCompleted(ApplicationContext::UserData(), kFirstArea));
+  const std::vector<const AreaMB*> opened = GardenManager::GetNextAreaList(userTask->userGardenId, userTask->taskId);
+  ASSERT_FALSE(opened.empty());
+
+  // The bases to be reached, in their order, each shot once the camera stands there.
+  std::vector<std::pair<std::string, WorldObject>> bases = {
+      {"task_area_effect", loader()->GetGardenEffectBase(GetMasterOf<AreaMB>().Require(kFirstArea))}};
+  for (const AreaMB* area : opened) {
+    bases.emplace_back(Format("task_cloud_clearing_{0}", area->id), loader()->GetGardenCloudBase(*area));
+  }
+  for (const auto& [name, base] : bases) ASSERT_TRUE(base) << name;
+  bool hasEnded = false;
+  TaskFlow::TaskCompleteAnimationObservable(*userTask, Hold()).Finally([&hasEnded] { hasEnded = true; }).Subscribe();
+  size_t reached = 0;
+  for (int step = 0; step < 2400 && !hasEnded; ++step) {
+    if (Sees("changeElementButton")) Tap("changeElementButton");
+    Advance(0.05);
+    if (reached < bases.size() && Distance(CameraController::Position(), bases[reached].second.Position()) < 0.01f) {
+      Advance(0.3);
+      Shot(bases[reached].first);
+      ++reached;
+    }
+  }
+  ASSERT_TRUE(hasEnded);
+  EXPECT_EQ(reached, bases.size()) << "the camera stood at each base in turn";
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST(Picturebook, ANineEntrySheetPaysItsBonusOnceAndTheBookMovesOnToTheNextLevel
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
   mio.Advance(1);
-  EXPECT_EQ(mio.TextOf("bonusLevelImage"), "Bonus Lv. 1");
+  EXPECT_TRUE(mio.Sees("picturebook_dialog/&Icon/picturebook_bonus_level_1"));
   EXPECT_TRUE(mio.Sees("receiveButtonGrayoutPanel"));
   for (int claimed = 0; claimed < 9 && mio.Sees("picturebook_item/receiveBonusButton"); ++claimed) {
     mio.Tap("picturebook_item/receiveBonusButton");
@@ -141,7 +141,7 @@ TEST(Picturebook, ANineEntrySheetPaysItsBonusOnceAndTheBookMovesOnToTheNextLevel
   mio.Tap("[OK]");
   mio.WaitUntilGone("common_receive_dialog");
   mio.Advance(1);
-  EXPECT_EQ(mio.TextOf("bonusLevelImage"), "Bonus Lv. 2");
+  EXPECT_TRUE(mio.Sees("picturebook_dialog/&Icon/picturebook_bonus_level_2"));
   EXPECT_TRUE(mio.Sees("receiveButtonGrayoutPanel"));
   mio.Shot("journey_picturebook_sheet_level_2");
 
@@ -154,7 +154,7 @@ TEST(Picturebook, ANineEntrySheetPaysItsBonusOnceAndTheBookMovesOnToTheNextLevel
   mio.Tap("pictureBookButton");
   mio.WaitFor("picturebook_dialog");
   mio.Advance(1);
-  EXPECT_EQ(mio.TextOf("bonusLevelImage"), "Bonus Lv. 2");
+  EXPECT_TRUE(mio.Sees("picturebook_dialog/&Icon/picturebook_bonus_level_2"));
   EXPECT_FALSE(mio.Sees("picturebook_sheet_scroll_item/badge"));
 }
 

@@ -100,7 +100,6 @@ void HarvestTurnipsByHandUntilTheQuestIsDone(DevServer& server, Player& mio, int
     mio.Tap(plots().back());
     mio.WaitFor("seed_dialog");
     if (round == 0) mio.Tap("plantAllToggle");
-    mio.Tap("seed_dialog/=Roots");
     mio.Tap("seed_dialog/button", "=Turnip Seeds");
     mio.WaitUntilGone("seed_dialog");
     server.MoveClock(TimeSpan::FromHours(1));

@@ -45,15 +45,30 @@ TEST(Enumerations, EveryDisplayNameHasAShippedText) {
     EXPECT_NE(InAppLanguageExtends::Name(language), "") << EnumName(language);
   }
   EXPECT_EQ(CountNamed(QualityTypeExtends::Name), 6);
+  EXPECT_EQ(CountNamed(GardenColorTypeExtends::Name), 24);
   EXPECT_EQ(Name(PropertyType::Clover), "[PROPERTY_TYPE_NAME_CLOVER]");
 }
 
-// None has no display name of its own and is exchanged by its member name: no text has that key, so the name stands
-// and the missing key is logged as an error, as for any other word without a text.
+// The word table has one entry for each word: a language without a display name is exchanged by its member name,
+// and that word is also the quality None's, so both come out as the same text and nothing is logged.
 TEST(Enumerations, ALanguageWithoutADisplayNameIsExchangedByItsMemberName) {
-  AllowError("Key not found:None");
-  EXPECT_EQ(InAppLanguageExtends::Name(InAppLanguage::None), "None");
-  EXPECT_EQ(TimesErrorsWereAllowed()["Key not found:None"], 1);
+  const ScopedLogSink failing([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  SetTextLookup([](std::string_view key) { return std::string(key); });
+  EXPECT_EQ(InAppLanguageExtends::Name(InAppLanguage::None), "[QUALITY_TYPE_NAME_NONE]");
+  SetTextLookup({});
+}
+
+// Quality and garden colour names are master words passed through the exchange, never the member names as they stand.
+TEST(Enumerations, QualityAndGardenColourNamesAreExchanged) {
+  const ScopedLogSink failing([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
+  SetTextLookup([](std::string_view key) { return std::string(key); });
+  EXPECT_EQ(QualityTypeExtends::Name(QualityType::C), "[QUALITY_TYPE_NAME_C]");
+  EXPECT_EQ(QualityTypeExtends::Name(QualityType::SS), "[QUALITY_TYPE_NAME_SS]");
+  EXPECT_EQ(QualityTypeExtends::Name(QualityType::None), "[QUALITY_TYPE_NAME_NONE]");
+  EXPECT_EQ(QualityTypeExtends::Name(QualityType{7}), "");
+  EXPECT_EQ(GardenColorTypeExtends::Name(GardenColorType::LightNavy), "[GARDEN_COLOR_TYPE_NAME_LIGHT_NAVY]");
+  EXPECT_EQ(GardenColorTypeExtends::Name(GardenColorType::None), "");
+  SetTextLookup({});
 }
 
 TEST(Enumerations, DropsAndEmblemsMapBothWays) {

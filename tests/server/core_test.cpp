@@ -61,10 +61,11 @@ TEST(Context, MergesListsById) {
       {{8, 2}, {5}, "5* 8 2"},
       {{0}, {0}, "0 0*"},
       {{3}, {}, "3"},
-      // Out of order, an element of a held id goes before the first larger id that stands ahead of its namesake.
-      {{8, 2}, {2}, "2* 8"},
-      {{7, 3, 5}, {3, 6}, "3* 6* 7 5"},
-      {{4, 9, 6}, {6}, "4 6* 9"},
+      // Out of order, an element of a held id takes its namesake's place; a new id goes before the first larger one.
+      {{8, 2}, {2}, "8 2*"},
+      {{7, 3, 5}, {3, 6}, "6* 7 3* 5"},
+      {{4, 9, 6}, {6}, "4 9 6*"},
+      {{4, 9, 6}, {-1, 5}, "4 5* 9 6 -1*"},
   };
   for (const auto& [held, incoming, merged] : cases) {
     ClearUserData();
@@ -74,12 +75,13 @@ TEST(Context, MergesListsById) {
     for (const UserSeedInfo& seed : UserData().userSeedList) seeds.push_back(ToString(seed.id) + (seed.num ? "*" : ""));
     EXPECT_EQ(Join(" ", seeds), merged);
   }
-  // A record that neither side holds is kept as an empty one; a list stays absent until a merge brings it, as a check
-  // for a list that the server has not sent yet relies on.
+  // A record or a list that neither side holds is kept as an empty one, while the data made afresh holds neither.
   EXPECT_TRUE(UserData().userDetail);
-  EXPECT_FALSE(UserData().userFarmList.IsPresent());
-  SetUserData(FromJson<UserDataInfo>(R"({"userFarmList": []})"));
   EXPECT_TRUE(UserData().userFarmList.IsPresent());
+  EXPECT_THAT(UserData().userFarmList, IsEmpty());
+  ClearUserData();
+  EXPECT_FALSE(UserData().userDetail);
+  EXPECT_FALSE(UserData().userFarmList.IsPresent());
 }
 
 TEST(Context, TheSimulatedGardenHasAUserOfItsOwn) {
@@ -205,6 +207,21 @@ TEST(Context, TheCacheGivesBackWhatItWasGiven) {
   EXPECT_FALSE(UserDataCacheManager::Get(8)->userSeedList.IsPresent());
   EXPECT_TRUE(UserDataCacheManager::Clear(8));
   EXPECT_FALSE(UserDataCacheManager::Get(8));
+}
+
+// The garden left is the one shown, which is the own garden while none was chosen.
+TEST_F(Core, AGardenChangeTellsTheGardenLeftAndTheGardenEntered) {
+  SetUserData(
+      FromJson<UserDataInfo>(R"({"user": {"id": 1}, "userGardenList": [{"id": 4, "shareUserId": 2}, {"id": 6}]})"));
+  SetAndSaveCurrentUserGardenId(4);
+  SetAndSaveCurrentUserGardenId(6);
+  std::vector<std::string> changes;
+  for (const ClientLog& line : VelmoraLogger::GetLog()) {
+    const auto change = FromJson<GardenChangeUserActivityLog>(line.body);
+    changes.push_back(ToString(change.fromUserGardenId) + ">" + ToString(change.toUserGardenId));
+  }
+  EXPECT_THAT(changes, ElementsAre("6>4", "4>6"));
+  EXPECT_EQ(currentUserGardenId(), 6);
 }
 
 TEST_F(Core, TheClientLogCollectsErrorsAndSurvivesACutLine) {
@@ -395,6 +412,29 @@ TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
   report();
   EXPECT_EQ(server.Requests().size(), 11u);
   EXPECT_EQ(made, 2);
+}
+
+// A deployment without the reports' settings has no build information: each start says so, before it starts
+// listening, and still listens.
+TEST_F(Core, StartingWithoutTheReportsSettingsWarnsThatTheBuildInformationIsMissing) {
+  const struct {
+    bool hasSettings;
+    std::vector<std::string> warnings;
+  } cases[] = {{false, {"buildInfoが存在していない"}}, {true, {}}};
+  for (const auto& c : cases) {
+    if (c.hasSettings) SendErrorReportsTo(server.Url());
+    std::vector<std::string> warnings;
+    std::vector<std::string> lines;
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) warnings.emplace_back(line);
+      lines.emplace_back(line);
+      sink.PassOn(level, line);
+    });
+    BuildInfo::StartToErrorMonitoringToChatWork();
+    EXPECT_EQ(warnings, c.warnings) << c.hasSettings;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Start monitoring chatwork sending client errors") << c.hasSettings;
+  }
 }
 
 // Only an answer that is a JSON object counts towards the ten posts: one that is not is a failed post, and the report

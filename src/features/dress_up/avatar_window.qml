@@ -215,7 +215,7 @@ FullScreen {
                     Label { anchors { fill: parent; leftMargin: 8; rightMargin: 8; bottomMargin: 4 } key: "[AVATAR_PET_POSITION]"; size: Theme.tinyText + 4; centered: true }
                 }
             }
-            RecyclingList { objectName: "positionList"; x: 4; y: 58; width: parent.width - 8; height: 112; horizontal: true; sideMargin: 8; emptyKey: "[AVATAR_PET_CHOOSE]" }
+            RecyclingList { objectName: "positionList"; x: 4; y: 58; width: parent.width - 8; height: 112; horizontal: true; sideMargin: 8 }
         }
 
         // The wardrobe.

@@ -33,20 +33,35 @@ ColumnLayout {
                 Label { objectName: "plotNoText"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
             }
             Label { objectName: "itemName"; size: Theme.largeText; Layout.fillWidth: true }
-            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_RARITY]"; Chip { objectName: "rarityImage"; tone: "gold" } }
+            LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_RARITY]"; Picture { objectName: "rarityImage"; Layout.preferredWidth: 120; Layout.preferredHeight: 56 } }
             LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_HARVEST_TIME]"; Label { objectName: "harvestTimeText"; size: Theme.smallText } }
             LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[PICTUREBOOK_WATER_INTERVAL]"; Label { objectName: "waterDurationText"; size: Theme.smallText } }
             LabeledRow { objectName: "rightListPanel"; Layout.minimumHeight: 52; key: "[SELL_PRICE]"; Label { objectName: "sellPriceText"; size: Theme.smallText } }
         }
     }
     Paragraph { objectName: "itemDescription"; size: Theme.smallText; horizontalAlignment: Text.AlignLeft; visible: text !== "" }
-    // The section of how the entry is found, or of the animal's decorations, takes what the cell's height leaves.
-    Section {
+    // The section of how the entry is found is as tall as the cell sets it: its list, and 80 above that for the
+    // heading; the animal's decorations take what the cell's height leaves.
+    Card {
         objectName: "conditionPanel"
-        Layout.fillHeight: true
+        property real panelHeight: 80
+        Layout.preferredHeight: panelHeight
 
-        Heading { objectName: "conditionHeadingText" }
-        ColumnLayout { objectName: "conditionListPanel"; spacing: 18; Layout.fillWidth: true }
+        Item {
+            id: conditionHeading
+            width: parent.width
+            height: 80
+
+            Heading { objectName: "conditionHeadingText"; anchors.centerIn: parent }
+        }
+        // The patterns stand one under the other, as tall together as the cell sets the list.
+        ColumnLayout {
+            objectName: "conditionListPanel"
+            property real panelHeight: 0
+            spacing: 0
+            height: panelHeight
+            anchors { top: conditionHeading.bottom; left: parent.left; right: parent.right; margins: Theme.gap + 4; topMargin: 0 }
+        }
     }
     Section {
         objectName: "decorationPanel"

@@ -35,6 +35,14 @@ Card {
             visible: false
         }
     }
+    // How many of the entry's stages are claimed.
+    Picture {
+        objectName: "completedStatusImage"
+        anchors { left: parent.left; top: parent.top; margins: 6 }
+        width: 48
+        height: 48
+        visible: !cell.isUnpublished
+    }
     Panel {
         objectName: "grayFrameImage"
         anchors.fill: parent

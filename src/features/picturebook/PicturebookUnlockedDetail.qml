@@ -32,13 +32,7 @@ PicturebookDetail {
 
             Heading { key: "[PICTUREBOOK_QUALITY_REWARD]" }
             // The best quality harvested so far.
-            Chip {
-                objectName: "maxQualityImage"
-                property string quality
-                visible: quality !== ""
-                text: quality
-                tone: ({ SS: "coral", S: "gold", A: "water", B: "leaf" })[quality] ?? "stone"
-            }
+            Picture { objectName: "maxQualityImage"; visible: address !== ""; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
         }
         Row { objectName: "qualityScoreList"; spacing: Theme.smallGap; Layout.preferredHeight: 160 }
         Item {

@@ -48,16 +48,6 @@ std::string CropPrice(const QualitySetMI& prices) {
   return Text("[FROM_TO]", ToString(prices.c), Text("[COIN]", prices.ss));
 }
 
-std::string RarityName(RarityType rarity) {
-  switch (rarity) {
-    case RarityType::N: return "N";
-    case RarityType::R: return "R";
-    case RarityType::SR: return "SR";
-    case RarityType::UR: return "UR";
-    default: return "-";
-  }
-}
-
 }  // namespace
 
 void PicturebookScoreItem::SetRewardItem(const ItemMI& rewardItem) {
@@ -99,6 +89,10 @@ void PicturebookDetailScrollItem::SetCondition(const UserPicturebookStatusInfo& 
       add()->SetGenerateToCondition(obje ? std::string(obje->name()) : std::string(), *mine, ++number);
     }
   }
+  float height = 0;
+  for (const auto& panel : _conditionPanels) height += panel->rectTransform().Size().y;
+  _conditionListPanel.Set("panelHeight", static_cast<double>(height));
+  _conditionPanel.Set("panelHeight", static_cast<double>(height + CONDITION_PANEL_BASE_HEIGHT));
 }
 
 void PicturebookDetailScrollItem::SetRightPanel(bool needsRarityPanel, bool needsHarvestTimePanel,
@@ -174,9 +168,13 @@ bool PicturebookDetailScrollItem::SetCommon(const UserPicturebookStatusInfo& sta
     }
     default: return false;
   }
-  _rarityText.SetText(RarityName(rarity));
+  SetRarityOf(rarity);
   if (status.category != Animal) SetCondition(status);
   return true;
+}
+
+void PicturebookDetailScrollItem::SetSprite(const Image& image, std::span<const std::string_view> sprites, int index) {
+  image.SetPicture(index >= 0 && index < std::ssize(sprites) ? sprites[index] : std::string_view());
 }
 
 void PicturebookDetailScrollItem::SetPicture(const UserPicturebookStatusInfo& status, OpenState openState) {
@@ -239,8 +237,7 @@ void PicturebookUnlockedScrollItem::SetItemStatus(const UserPicturebookStatusInf
 }
 
 void PicturebookUnlockedScrollItem::SetMaxQuality(QualityType quality) {
-  _maxQualityImage.Set("quality",
-                       quality <= QualityTypeExtends::Max() ? QualityTypeExtends::Name(quality) : std::string());
+  SetSprite(_maxQualityImage, kQualitySprites, static_cast<int>(quality));
 }
 
 void PicturebookUnlockedScrollItem::SetGrowthPanel(bool isOn, const UserPicturebookStatusInfo& status) {
@@ -269,8 +266,11 @@ void PicturebookUnlockedScrollItem::SetScoreRows(const UserPicturebookStatusInfo
   for (const PicturebookMB* stage : StagesOf(status, type)) {
     auto score = UIManager::CreateContent<PicturebookScoreItem>(list);
     if (!stage->rewardItemList.empty()) score->SetRewardItem(stage->rewardItemList.front());
-    score->SetCountText(isQuality ? std::string(EnumName(static_cast<QualityType>(stage->numToClear)))
-                                  : ToString(stage->numToClear));
+    if (isQuality) {
+      score->SetQualityMark(index < std::ssize(kQualitySprites) ? kQualitySprites[index] : std::string_view());
+    } else {
+      score->SetCountText(ToString(stage->numToClear));
+    }
     const bool isReached = isQuality ? quality >= index : status.num >= stage->numToClear;
     score->ShowGrayOut(!isReached);
     if (isReached) score->ShowProgressImage();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class PicturebookScoreItem : public IconItem {
   void ShowStamp(bool isShow) { _stampImage.SetActive(isShow); }
   void ShowGrayOut(bool isShow) { _grayOutImage.SetActive(isShow); }
   void SetCountText(std::string_view text) { _countText.SetText(text); }
+  void SetQualityMark(std::string_view address) { _qualityMarkImage.SetPicture(address); }
   void ShowProgressImage() { _progressImage.SetActive(true); }
 
  private:
@@ -35,6 +37,7 @@ class PicturebookScoreItem : public IconItem {
   Widget _progressImage{this, "progressImage"};
   Widget _grayOutImage{this, "grayOutImage"};
   Label _countText{this, "countText"};
+  Image _qualityMarkImage{this, "qualityMarkImage"};
 };
 
 // What both detail cells show: the picture, number, name, rarity, kind, the side panels, how the entry is found and,
@@ -56,10 +59,13 @@ class PicturebookDetailScrollItem : public ScrollItem {
   // The number, kind, side panels and texts of the entry; false for a category without them.
   bool SetCommon(const UserPicturebookStatusInfo& status, bool isOpened);
   void SetPicture(const UserPicturebookStatusInfo& status, OpenState openState);
+  // The rarity tag of the cell's own tags for a rarity; one beyond them shows none.
+  virtual void SetRarityOf(RarityType rarity) = 0;
+  static void SetSprite(const Image& image, std::span<const std::string_view> sprites, int index);
 
   Child<PicturebookItem> _picturebookItem{this, "picturebookItem"};
   Label _plotNoText{this, "plotNoText"};
-  Label _rarityText{this, "rarityImage"};
+  Image _rarityImage{this, "rarityImage"};
   Image _categoryImage{this, "categoryImage"};
   Label _conditionHeadingText{this, "conditionHeadingText"};
   Widget _conditionPanel{this, "conditionPanel"};
@@ -84,6 +90,15 @@ class PicturebookLockedScrollItem : public PicturebookDetailScrollItem {
                std::function<void(int64_t)> onClickAction);
 
  private:
+  // The locked cell's tags start at N.
+  static constexpr std::string_view kRaritySprites[] = {
+      "Icon/picturebook_rarity_locked_1", "Icon/picturebook_rarity_locked_2", "Icon/picturebook_rarity_locked_3",
+      "Icon/picturebook_rarity_locked_4"};
+
+  void SetRarityOf(RarityType rarity) override {
+    SetSprite(_rarityImage, kRaritySprites, static_cast<int>(rarity) - 1);
+  }
+
   Widget _questionImage{this, "questionImage"};
   Widget _decorationExplainText{this, "decorationExplainText"};
 };
@@ -108,12 +123,23 @@ class PicturebookUnlockedScrollItem : public PicturebookDetailScrollItem {
   void SetGrowthPanel(bool isOn, const UserPicturebookStatusInfo& status);
   void SetScoreRows(const UserPicturebookStatusInfo& status, PicturebookTargetType type);
 
+  // The unlocked cell's tags start at None.
+  static constexpr std::string_view kRaritySprites[] = {"Icon/picturebook_rarity_0", "Icon/picturebook_rarity_1",
+                                                        "Icon/picturebook_rarity_2", "Icon/picturebook_rarity_3",
+                                                        "Icon/picturebook_rarity_4"};
+
+  void SetRarityOf(RarityType rarity) override { SetSprite(_rarityImage, kRaritySprites, static_cast<int>(rarity)); }
+
   Label _totalNumText{this, "totalNumText"};
   Label _totalNumTitleText{this, "totalNumTitleText"};
   Widget _growthPanel{this, "growthPanel"};
   std::vector<Image> _growthPatternImageList = All<Image>(this, "growthPatternImage");
   Widget _qualityBonusPanel{this, "qualityBonusPanel"};
-  Widget _maxQualityImage{this, "maxQualityImage"};
+  // One mark for each quality, C first: the best quality harvested, and the quality each quality stage asks for.
+  static constexpr std::string_view kQualitySprites[] = {"Icon/picturebook_quality_0", "Icon/picturebook_quality_1",
+                                                         "Icon/picturebook_quality_2", "Icon/picturebook_quality_3",
+                                                         "Icon/picturebook_quality_4"};
+  Image _maxQualityImage{this, "maxQualityImage"};
   Widget _numBonusPanel{this, "numBonusPanel"};
   Widget _qualityScoreList{this, "qualityScoreList"};
   Widget _numScoreList{this, "numScoreList"};

@@ -596,7 +596,9 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     const Bonus bonus = BonusOfCurrentSheet();
     _receiveButton.SubscribeShowFunc(std::function<bool()>([canReceive = bonus.canReceive] { return canReceive; }));
     _receiveButton.ActivateBadge();
-    _bonusLevelImage.SetText(Text("[PICTUREBOOK_BONUS_LEVEL]", bonus.nextLevel));
+    _bonusLevelImage.SetPicture(bonus.nextLevel >= 1 && bonus.nextLevel <= std::ssize(kBonusLevelSprites)
+                                    ? kBonusLevelSprites[bonus.nextLevel - 1]
+                                    : std::string_view());
     _bonusPanelHeadingText.SetText(Text("[EARN_NUM]"));
     _bonusScoreText.SetText(Format("{0}/{1}", bonus.reached, ConstPicturebook::ItemCountPerSheet()));
     _receiveButtonGrayoutPanel.SetActive(!bonus.canReceive);
@@ -652,7 +654,11 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
   Button _allReceiveButton{this, "allReceiveButton"};
   Widget _allReceiveButtonGrayoutPanel{this, "allReceiveButtonGrayoutPanel"};
   Widget _noPicturebookText{this, "noPicturebookText"};
-  Label _bonusLevelImage{this, "bonusLevelImage"};
+  // One picture for each level of a sheet's bonus, level 1 first.
+  static constexpr std::string_view kBonusLevelSprites[] = {
+      "Icon/picturebook_bonus_level_1", "Icon/picturebook_bonus_level_2", "Icon/picturebook_bonus_level_3",
+      "Icon/picturebook_bonus_level_4", "Icon/picturebook_bonus_level_5"};
+  Image _bonusLevelImage{this, "bonusLevelImage"};
   Label _bonusPanelHeadingText{this, "bonusPanelHeadingText"};
   Label _bonusScoreText{this, "bonusScoreText"};
   Child<IconItem> _rewardItem{this, "rewardItem"};

@@ -34,7 +34,7 @@ DialogFrame {
         horizontal: true
         enableAnimation: false
         visible: false
-        Layout.preferredHeight: 150
+        Layout.preferredHeight: 215
         Layout.fillHeight: false
     }
     Item {
@@ -66,11 +66,11 @@ DialogFrame {
 
             Item {
                 objectName: "bonusLevelPanel"
-                implicitWidth: level.implicitWidth
-                implicitHeight: level.implicitHeight
+                implicitWidth: 96
+                implicitHeight: 120
                 Layout.fillWidth: false
 
-                Chip { id: level; objectName: "bonusLevelImage"; tone: "gold"; size: Theme.smallText }
+                Picture { objectName: "bonusLevelImage"; anchors.fill: parent }
             }
             ColumnLayout {
                 spacing: 2

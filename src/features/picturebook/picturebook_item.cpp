@@ -12,6 +12,8 @@ void PicturebookItem::SetGrayOutImage(bool isOn) {
 
 void PicturebookItem::SetCompletedStatus(int count) {
   widget().Set("completedCount", count);
+  _completedStatusImage.SetPicture(count >= 0 && count < std::ssize(kCompletedSprites) ? kCompletedSprites[count]
+                                                                                       : std::string_view());
   widget().Set("isUnpublished", false);
   _unPublishedText.SetActive(false);
 }

@@ -34,6 +34,11 @@ class PicturebookItem : public ScrollItem {
   Widget _grayFrameImage{this, "grayFrameImage"};
   Widget _iconImageGrayOutImage{this, "iconImageGrayOutImage"};
   Widget _unPublishedText{this, "unPublishedText"};
+  // One seal for each number of claimed stages, none first.
+  static constexpr std::string_view kCompletedSprites[] = {
+      "Icon/picturebook_completed_0", "Icon/picturebook_completed_1", "Icon/picturebook_completed_2",
+      "Icon/picturebook_completed_3", "Icon/picturebook_completed_4", "Icon/picturebook_completed_5"};
+  Image _completedStatusImage{this, "completedStatusImage"};
   Button _receiveBonusButton{this, "receiveBonusButton"};
   std::function<void()> _onClickReceiveBonus;
   Subscription _receiveBonusBinding;

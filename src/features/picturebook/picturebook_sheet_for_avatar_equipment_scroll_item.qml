@@ -2,5 +2,6 @@ import QtQuick
 import Velmora
 
 SheetCell {
-    Icon { objectName: "brandImage"; anchors.centerIn: parent; size: 96 }
+    // At the size the brand is drawn.
+    Picture { objectName: "brandImage"; anchors.centerIn: parent }
 }

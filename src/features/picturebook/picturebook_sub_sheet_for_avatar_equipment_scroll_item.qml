@@ -2,7 +2,9 @@ import QtQuick
 import Velmora
 
 SheetCell {
-    implicitWidth: 330
+    // The box's banner is drawn 384 by 183; the tab holds it with its edge around it.
+    implicitWidth: 384 + 24
+    implicitHeight: 183 + 24
 
-    Picture { objectName: "bannerImage"; anchors.fill: parent }
+    Picture { objectName: "bannerImage"; anchors.centerIn: parent }
 }

@@ -52,13 +52,6 @@ Observable<Unit> MoveCamera(Vec3 position) {
   return CameraController::PlayAnimationObservable(kCameraSeconds, position, false, Ease::InOutSine);
 }
 
-// The bases of an area lie on the ground; the camera keeps its height and looks at them.
-Observable<Unit> LookAt(const WorldObject& base) {
-  const Vec3 ground = base.Position();
-  const float height = CameraController::Position().y;
-  return MoveCamera(CameraController::ClampPosition({ground.x, height, ground.z - height}));
-}
-
 Vec3 TargetOf(const CameraWorkMI& work) { return {work.targetPositionX, work.targetPositionY, work.targetPositionZ}; }
 
 Observable<Unit> PlayCameraWork(const CameraWorkMI& work) {
@@ -233,7 +226,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
   Observable<Unit> PlayAreaCompleteEffectObservable() {
     const WorldObject base = GardenManager::GetBackgroundLoader()->GetGardenEffectBase(_area);
     if (!base) co_return {};
-    co_await LookAt(base);
+    co_await MoveCamera(base.Position());
     EffectUtil::PlayAreaCompletedEffect(UIManager::WindowParent());
     co_return co_await Delay(kAreaEffectSeconds);
   }
@@ -248,7 +241,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
     for (const AreaMB* area : areas) {
       const WorldObject base = GardenManager::GetBackgroundLoader()->GetGardenCloudBase(*area);
       if (!base) continue;
-      co_await LookAt(base);
+      co_await MoveCamera(base.Position());
       co_await FadeClouds(base);
     }
     co_return co_await GardenManager::ReloadCloudObservable();

@@ -71,7 +71,7 @@ std::vector<GardenColorType> GardenColorTypeExtends::GardenColorTypeList() {
 }
 
 std::string GardenColorTypeExtends::Name(GardenColorType color) {
-  return color != GardenColorType::None && IsDefined(color) ? std::string(EnumName(color)) : "";
+  return color != GardenColorType::None && IsDefined(color) ? ConstTextAdapter::Exchange(EnumName(color)) : "";
 }
 
 std::string ConfirmedMachFertilizerUseTypeExtends::Description(ConfirmedMachFertilizerUseType type) {

@@ -35,7 +35,7 @@ RarityType GuaranteedAnimalRarity(FeedEffectType effect);
 
 namespace GardenColorTypeExtends {
 std::vector<GardenColorType> GardenColorTypeList();
-// In English, whatever the language.
+// The word exchange of the member's English name.
 std::string Name(GardenColorType color);
 }  // namespace GardenColorTypeExtends
 

@@ -229,7 +229,7 @@ PicturebookCategoryType ItemTypeExtends::ToPicturebookCategoryType(ItemType type
 }
 
 std::string QualityTypeExtends::Name(QualityType quality) {
-  return IsDefined(quality) ? std::string(EnumName(quality)) : "";
+  return IsDefined(quality) ? ConstTextAdapter::Exchange(EnumName(quality)) : "";
 }
 
 }  // namespace velmora

@@ -49,7 +49,7 @@ PicturebookCategoryType ToPicturebookCategoryType(ItemType type);
 namespace QualityTypeExtends {
 constexpr QualityType Min() { return QualityType::C; }
 constexpr QualityType Max() { return QualityType::SS; }
-// The same in every language.
+// The word exchange of the member's name.
 std::string Name(QualityType quality);
 }  // namespace QualityTypeExtends
 

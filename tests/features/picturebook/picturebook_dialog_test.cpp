@@ -38,7 +38,7 @@ TEST_F(PicturebookDialog, ATabWithoutSheetsSaysSoAndTheBonusWaitsAtLevelOne) {
   Advance(0.5);
   EXPECT_TRUE(Sees("[NO_PICTUREBOOK]"));
   EXPECT_EQ(TextOf("bonusScoreText"), "0/9");
-  EXPECT_TRUE(Sees("=Bonus Lv. 1"));
+  EXPECT_TRUE(Sees("picturebook_dialog/&Icon/picturebook_bonus_level_1"));
   EXPECT_TRUE(Sees("receiveButtonGrayoutPanel"));
   EXPECT_FALSE(Sees("rewardItem"));
 }
@@ -63,6 +63,29 @@ TEST_F(PicturebookDialog, EntriesShowHowWellTheyAreKnownAndWhatIsLeftToClaim) {
   Shot("picturebook_dialog");
 }
 
+// Each entry's tile carries the seal of how many of its stages are claimed, also inside its detail.
+TEST_F(PicturebookDialog, AnEntrysTileShowsHowManyOfItsStagesAreClaimed) {
+  Data().userPicturebookStatusList = {Crop(1, 101, 5, QualityType::S), Crop(2, 102, 5)};
+  Receive(Stage(101, 1));
+  Receive(Stage(101, 2));
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  std::vector<std::string> seals;
+  for (const Sighting& seal : Look("picturebook_item/completedStatusImage")) seals.push_back(seal.picture);
+  EXPECT_EQ(std::ranges::count(seals, "Icon/picturebook_completed_2"), 1) << testing::PrintToString(seals);
+  EXPECT_EQ(std::ranges::count(seals, "Icon/picturebook_completed_0"), 8);
+  Shot("picturebook_dialog_claimed_seals");
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = Data().userPicturebookStatusList[0], .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  EXPECT_TRUE(Sees("&Icon/picturebook_completed_2"));
+  Shot("picturebook_unlocked_dialog_claimed_seal");
+}
+
 TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimedStages) {
   const int64_t crops[] = {101, 102, 103, 201, 202, 203, 301, 302, 303};
   for (const int64_t crop : crops) {
@@ -74,7 +97,7 @@ TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimed
       {.id = 1, .picturebookSheetId = 101, .bonusLevel = 1, .receivedTime = DateTime(2026, 5, 1)}};
   PicturebookDialogFactory::Create({.userPicturebookSheetList = sheets}).Subscribe();
   Advance(0.5);
-  EXPECT_TRUE(Sees("=Bonus Lv. 2"));
+  EXPECT_TRUE(Sees("picturebook_dialog/&Icon/picturebook_bonus_level_2"));
   EXPECT_EQ(TextOf("bonusScoreText"), "0/9");
   EXPECT_TRUE(Sees("receiveButtonGrayoutPanel"));
   UIManager::CloseDialog(true);
@@ -112,7 +135,8 @@ TEST_F(PicturebookDialog, AnEvolutionOfTwoConditionsTakesAPanelOfThreeLines) {
   EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
 }
 
-// The detail's cell takes the height of its category and panels, and its parts reach from its top to its bottom.
+// The detail's cell takes the height of its category and panels, and its parts stay within it. The list of how an
+// entry is found is as tall as its patterns together, and its section 80 taller.
 TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
   using enum PicturebookCategoryType;
   struct Case {
@@ -120,15 +144,17 @@ TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
     int64_t targetId;
     int num;
     float height;
+    float patterns;
   };
-  // The base of the category, then 24 and the panels: one line is 50, the pumpkin's seed and two conditions 154.
-  const Case cases[] = {{Crop, 101, 0, 602 + 24 + 50},
-                        {Crop, 101, 3, 1542 + 24 + 50},
-                        {Crop, 503, 3, 1542 + 24 + 154},
-                        {Material, 1, 0, 602 + 24 + 50},
-                        {Material, 1, 3, 1139 + 24 + 50},
-                        {Animal, 1, 0, 920},
-                        {Animal, 1, 3, 1464}};
+  // The base of the category, then 24 and the room kept for the panels: one line is 50, the pumpkin's seed and two
+  // conditions 154. The list holds the panels as drawn: the pumpkin's is 142.
+  const Case cases[] = {{Crop, 101, 0, 602 + 24 + 50, 50},
+                        {Crop, 101, 3, 1542 + 24 + 50, 50},
+                        {Crop, 503, 3, 1542 + 24 + 154, 142},
+                        {Material, 1, 0, 602 + 24 + 50, 50},
+                        {Material, 1, 3, 1139 + 24 + 50, 50},
+                        {Animal, 1, 0, 920, 0},
+                        {Animal, 1, 3, 1464, 0}};
   for (const InAppLanguage language : {InAppLanguage::Japanese, InAppLanguage::CanadianEnglish})
     for (const Case& c : cases) {
       LanguageUtil::SetTempInAppLanguage(language);
@@ -152,8 +178,12 @@ TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
         top = std::min(top, part.GetFloat("y"));
         bottom = std::max(bottom, part.GetFloat("y") + part.Size().y);
       }
-      EXPECT_FLOAT_EQ(top, 0) << name;
-      EXPECT_FLOAT_EQ(bottom, height) << name;
+      EXPECT_GE(top, 0) << name;
+      EXPECT_LE(bottom, height) << name;
+      if (c.category != Animal) {
+        EXPECT_FLOAT_EQ(Look("conditionListPanel").at(0).rect.height, c.patterns) << name;
+        EXPECT_FLOAT_EQ(Look("conditionPanel").at(0).rect.height, c.patterns + 80) << name;
+      }
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       Shot("picturebook_detail_" + name);
       UIManager::CloseDialog(true);
@@ -210,6 +240,69 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   EXPECT_FALSE(Sees("itemDescription"));
 }
 
+// The rarity is a tag: the locked cell's tags start at N, the unlocked cell's at None, so each shows the tag of the
+// entry's own rarity.
+TEST_F(PicturebookDialog, TheRarityIsShownAsTheTagOfItsCell) {
+  struct Case {
+    int64_t cropId;
+    bool isLocked;
+    const char* tag;
+  };
+  const Case cases[] = {{101, false, "Icon/picturebook_rarity_1"},
+                        {102, false, "Icon/picturebook_rarity_2"},
+                        {101, true, "Icon/picturebook_rarity_locked_1"},
+                        {102, true, "Icon/picturebook_rarity_locked_2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    const UserPicturebookStatusInfo crop = Crop(1, c.cropId, c.isLocked ? 0 : 3);
+    Data().userPicturebookStatusList = {crop};
+    const PicturebookDetailDialogRequest request{.userPicturebookStatus = crop,
+                                                 .openState = c.isLocked ? OpenState::Locked : OpenState::Opened};
+    (c.isLocked ? PicturebookDetailDialogFactory::CreateLockedDialog(request)
+                : PicturebookDetailDialogFactory::CreateUnlockedDialog(request))
+        .Subscribe();
+    Advance(0.5);
+    ASSERT_EQ(Look("rarityImage").size(), 1u);
+    EXPECT_EQ(Look("rarityImage").at(0).picture, c.tag);
+    EXPECT_FALSE(Sees("=N")) << "no name of a rarity is written";
+    EXPECT_FALSE(Sees("=R"));
+    if (c.cropId == 102) Shot(c.isLocked ? "picturebook_locked_rarity" : "picturebook_unlocked_rarity");
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+// A quality stage carries the mark of the quality it asks for, C first, and no text; a count stage writes its count.
+TEST_F(PicturebookDialog, QualityStagesCarryTheMarkOfTheirQuality) {
+  const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
+  Data().userPicturebookStatusList = {turnip};
+  PicturebookDetailDialogFactory::CreateUnlockedDialog(
+      {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  std::vector<std::string> marks;
+  for (const Sighting& mark : Look("picturebook_score_item/qualityMarkImage")) marks.push_back(mark.picture);
+  EXPECT_THAT(marks, testing::ElementsAre("Icon/picturebook_quality_0", "Icon/picturebook_quality_1",
+                                          "Icon/picturebook_quality_2", "Icon/picturebook_quality_3",
+                                          "Icon/picturebook_quality_4"));
+  for (const Sighting& count : Look("picturebook_score_item/countText")) EXPECT_EQ(count.text, "");
+  Shot("picturebook_quality_stages");
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+
+  const UserPicturebookStatusInfo stone{
+      .id = 2, .category = PicturebookCategoryType::Material, .targetId = 1, .num = 3};
+  Data().userPicturebookStatusList = {stone};
+  PicturebookDetailDialogFactory::CreateUnlockedDialog({.userPicturebookStatus = stone, .openState = OpenState::Opened})
+      .Subscribe();
+  Advance(0.5);
+  for (const Sighting& mark : Look("picturebook_score_item/qualityMarkImage")) EXPECT_EQ(mark.picture, "");
+  std::vector<std::string> counts;
+  for (const Sighting& count : Look("picturebook_score_item/countText")) counts.push_back(count.text);
+  EXPECT_FALSE(counts.empty());
+  for (const std::string& count : counts) EXPECT_THAT(count, testing::MatchesRegex("[0-9]+"));
+}
+
 // Each stage's reward icon writes the reward's count as a plain number, as many as the stage gives.
 TEST_F(PicturebookDialog, AStagesRewardIconWritesItsCountAsAPlainNumber) {
   const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
@@ -238,8 +331,10 @@ TEST_F(PicturebookDialog, AStagesRewardIconWritesItsCountAsAPlainNumber) {
 // A crop's detail shows the best quality harvested so far in its own mark beside the quality rewards, and the entry's
 // icon carries none; a crop never harvested well has no mark.
 TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
-  const std::pair<QualityType, std::string> cases[] = {
-      {QualityType::C, "C"}, {QualityType::B, "B"}, {QualityType::SS, "SS"}, {QualityType::None, ""}};
+  const std::pair<QualityType, std::string> cases[] = {{QualityType::C, "Icon/picturebook_quality_0"},
+                                                       {QualityType::B, "Icon/picturebook_quality_1"},
+                                                       {QualityType::SS, "Icon/picturebook_quality_4"},
+                                                       {QualityType::None, ""}};
   for (const auto& [quality, mark] : cases) {
     SCOPED_TRACE(EnumName(quality));
     const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, quality);
@@ -253,7 +348,7 @@ TEST_F(PicturebookDialog, ACropDetailShowsTheBestQualityHarvested) {
       EXPECT_FALSE(Sees("maxQualityImage"));
     } else {
       EXPECT_TRUE(Sees("maxQualityImage"));
-      EXPECT_EQ(TextOf("maxQualityImage"), mark);
+      EXPECT_EQ(Look("maxQualityImage").at(0).picture, mark);
     }
     if (quality == QualityType::SS) Shot("picturebook_unlocked_dialog_best_quality");
     Tap("picturebook_unlocked_dialog/closeButton");
@@ -286,6 +381,13 @@ TEST_F(PicturebookDialog, TheFashionTabShowsBrandsTheirBoxesAndWhatIsLeftToColle
   EXPECT_EQ(TextOf("bonusScoreText"), "1個");
   EXPECT_FALSE(Sees("allReceiveButtonGrayoutPanel"));
   EXPECT_FALSE(Sees("bonusLevelImage"));
+  // The brand and the box's banner stand at the sizes they are drawn at.
+  const Rect brand = Look("picturebook_sheet_for_avatar_equipment_scroll_item/brandImage").at(0).rect;
+  EXPECT_FLOAT_EQ(brand.width, 100);
+  EXPECT_FLOAT_EQ(brand.height, 100);
+  const Rect banner = Look("picturebook_sub_sheet_for_avatar_equipment_scroll_item/bannerImage").at(0).rect;
+  EXPECT_FLOAT_EQ(banner.width, 384);
+  EXPECT_NEAR(banner.height, 183, 0.5);
   // The claimable cell is marked and offers its claim; the other has nothing to claim.
   EXPECT_EQ(Look("avatar_parts_picturebook_item/badge").size(), 1u);
   EXPECT_EQ(Look("avatar_parts_picturebook_item/receiveBonusButton").size(), 1u);

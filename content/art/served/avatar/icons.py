@@ -11,6 +11,7 @@ from .body import body
 from .figure import HEAD_Y, ITEMS, REGIONS
 
 SIZE = 200
+BRAND_SIZE = 100
 SKIN, HAIR = "#ffe3cc", "#a9714b"
 
 # The middle and the width of the square that an icon shows of the figure.
@@ -48,9 +49,9 @@ ON_A_HEAD = {"Hair", "HeadAccessory", "EarItem", "Ear"}
 ON_A_FACE = {"MakeUp", "Eye", "Eyebrow", "Nose", "Mouth", "Freckles", "Beard"}
 
 
-def _icon(address: str, view, *shapes) -> None:
+def _icon(address: str, view, *shapes, size: float = SIZE) -> None:
     x, y, width = view
-    gallery.picture(f"IconImage/{address}", SIZE, SIZE, place(place(shapes, -x, -y), SIZE / 2, SIZE / 2, SIZE / width))
+    gallery.picture(f"IconImage/{address}", size, size, place(place(shapes, -x, -y), size / 2, size / 2, size / width))
 
 
 def _plain_head() -> dict:
@@ -133,4 +134,5 @@ def brand_icons() -> None:
         stroke("M0 -12 H28 M0 12 H28", WOOD, 5)]
     for brand_id, (ground, mark) in enumerate(
         ((CREAM, tag), (MINT, clover), (BLUSH, berry), (SKY, boat), (NIGHT, moon)), 1):
-        _icon(f"Brand/{brand_id}", (0, 0, 170), circle(0, 0, 80, ground, line=5), mark)
+        # As large as the picturebook's brand tab shows it, within the tab's edge.
+        _icon(f"Brand/{brand_id}", (0, 0, 170), circle(0, 0, 80, ground, line=5), mark, size=BRAND_SIZE)

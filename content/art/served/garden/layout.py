@@ -259,6 +259,11 @@ def _butterflies():
     return [_moved(area.centre, *at) for area in AREAS.values() for at in ((-3.4, 2), (3.6, -4.6))]
 
 
+# The height from which the camera shows an area, looking down at its centre as the garden's camera does; from it
+# every area's view stays within the bounds.
+AREA_VIEW_HEIGHT = 40
+
+
 def _area(area_id: int, area: Area):
     x, z = area.centre
     puffs = [(-0.2, 2.8), (-3.8, 1.6), (3.4, 0.8), (-0.6, -1.8), (-4.2, -4.4), (4, -4), (0.4, -7)]
@@ -269,6 +274,7 @@ def _area(area_id: int, area: Area):
     return {
         "id": area_id,
         "centre": _place(x + gap / 2, z),
+        "camera": {"x": round(x + gap / 2, 2), "y": AREA_VIEW_HEIGHT, "z": round(z - AREA_VIEW_HEIGHT, 2)},
         "size": _place(AREA_WIDTH + abs(gap), AREA_DEPTH),
         "objeSlots": [_place(x + dx, z + dz) for dx, dz in area.obje_slots],
         "elements": [

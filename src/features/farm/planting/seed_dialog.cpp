@@ -1,7 +1,6 @@
 #include "features/farm/planting/seed_dialog.h"
 
 #include "features/farm/plots.h"
-#include "features/tutorial/tutorial_manager.h"
 #include "master/constants/system.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
@@ -37,16 +36,38 @@ UserSeedInfo HeldSeed(int64_t seedId) {
   return ItemUtil::HeldOrNone(UserData().userSeedList, &UserSeedInfo::seedId, seedId);
 }
 
+// The seed goods that are open, in the shop's order.
+std::vector<const ShopItemMB*> OpenSeedShopItems() {
+  return GetMasterOf<ShopItemMB>().FindAll([](const ShopItemMB& shopItem) {
+    return shopItem.category == ShopItemCategoryType::Seed && FarmUtil::IsOpenForFarming(UserData(), shopItem);
+  });
+}
+
+// Goods that hold this one item and nothing else offer the seed; the row buys from the first goods that start with it.
+bool IsSoldAlone(const std::vector<const ShopItemMB*>& shopItems, int64_t seedId) {
+  return std::ranges::any_of(shopItems, [seedId](const ShopItemMB* shopItem) {
+    return shopItem->itemList.size() == 1 && shopItem->itemList.front().itemId == seedId;
+  });
+}
+
+const ShopItemMB* RowShopItem(const std::vector<const ShopItemMB*>& shopItems, int64_t seedId) {
+  const auto found = std::ranges::find_if(shopItems, [seedId](const ShopItemMB* shopItem) {
+    return !shopItem->itemList.empty() && shopItem->itemList.front().itemId == seedId;
+  });
+  return found == shopItems.end() ? nullptr : *found;
+}
+
 // The seeds for that kind of garden that are held or on sale.
 std::vector<SeedRow> AvailableSeeds(bool isLove) {
+  const std::vector<const ShopItemMB*> shopItems = OpenSeedShopItems();
   std::vector<SeedRow> rows;
   for (const SeedMB& seed : GetMasterOf<SeedMB>().GetAll()) {
     const auto* evolution =
         FindBy(GetMasterOf<SeedConditionToEvolutionMB>().GetAll(), &SeedConditionToEvolutionMB::seedId, seed.id);
     if (seed.isLove != isLove || !evolution) continue;
     const SeedRow row{HeldSeed(seed.id), GetMasterOf<CropMB>().Require(evolution->cropId).category,
-                      FarmUtil::FindSeedShopItem(UserData(), seed.id)};
-    if (row.seed.num > 0 || row.shopItem) rows.push_back(row);
+                      RowShopItem(shopItems, seed.id)};
+    if (row.seed.num > 0 || IsSoldAlone(shopItems, seed.id)) rows.push_back(row);
   }
   return rows;
 }
@@ -57,12 +78,10 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
 
   void Init() override {
     const auto& plantsAll = LocalPrefsUtil::Sort::SeedPlantAllToggleIsActive;
+    // The held seeds stay in the order of their ids for whatever reads them next.
+    std::ranges::sort(UserData().userSeedList, {}, &UserSeedInfo::seedId);
     _seeds = AvailableSeeds(param().userFarm.userGardenId != ApplicationContext::userGardenId());
     _category = param().cropCategoryType;
-    // The tutorial's seed is shown whatever tab the plot asked for.
-    if (const SeedRow* first = TutorialSeed(); first && TutorialManager::isPlayingTutorial()) {
-      _category = first->category;
-    }
     _tabPanel.SetActive(!IsForQuest());
     widget().Set("frameHeight", IsForQuest() ? SEED_FILTERED_CROP_DIALOG_HEIGHT : SEED_DIALOG_HEIGHT);
     _tabs.at(static_cast<int>(_category) - 1).SetOn(true);
@@ -80,12 +99,6 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
   }
 
  private:
-  const SeedRow* TutorialSeed() const {
-    const auto row = std::ranges::find_if(
-        _seeds, [](const SeedRow& seed) { return seed.seed.seedId == ConstTutorial::SeedId() && seed.seed.num > 0; });
-    return row == _seeds.end() ? nullptr : &*row;
-  }
-
   bool IsForQuest() const { return param().quest && param().quest->target != TargetValueConditionType::All; }
 
   std::vector<UserFarmInfo> TargetPlots() const {
@@ -99,10 +112,9 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
     const auto isShown = [&](const SeedRow& row) {
       return IsForQuest() ? Contains(questSeedIds, row.seed.seedId) : row.category == _category;
     };
-    // Worked out as the rows are filled, and kept for their taps: a row plants the plots that its words counted.
-    const std::vector<UserFarmInfo> plots = TargetPlots();
+    // Worked out each time a row is filled, and kept for its tap: a row plants the plots that its words counted.
     _list.Show(Filter(_seeds, isShown),
-               [this, plots](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row, plots); });
+               [this](SmallScrollItem& cell, const SeedRow& row) { Fill(cell, row, TargetPlots()); });
     _list->ChangeScrollPositionEdge(true);
   }
 

@@ -9,6 +9,7 @@ DialogFrame {
     RecyclingList {
         objectName: "list"
         emptyKey: "[NO_SEEDS]"
+        emptyAsRow: true
         Layout.fillHeight: true
         cell: ItemRow {
             iconSize: 180
