@@ -54,9 +54,11 @@ Observable<Unit> GardenFarmProperty::CreateCropObjects(const UserFarmInfo& recor
 
 void GardenFarmProperty::SyncFarm(const UserFarmInfo& record) {
   userFarm = record;
-  SetWet(HasCropObject());
+  // A plot without a crop, or with a ripe one, keeps the wetness it had: only a growing crop is watered anew.
+  SetWet(_isWet);
   if (!HasCropObject()) return;
   if (record.currentState == WaitingForHarvest) return ForceGrowth();
+  SetWet(true);
   _growth.Dispose();
   if (IsTutorial(record)) return;
   SetDryTimer();
