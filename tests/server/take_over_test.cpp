@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/format.h"
 #include "features/account/login_to_continue_dialog.h"
 #include "platform/device/settings_store.h"
@@ -6,6 +8,7 @@
 #include "prefs/tutorial.h"
 #include "prefs/user.h"
 #include "server/context/settings.h"
+#include "server/context/velmora_logger.h"
 #include "shell/app/server_wiring.h"
 #include "tests/server/scripted_server.h"
 #include "tests/support/interface_test.h"
@@ -38,6 +41,7 @@ TEST_F(TakeOver, LeavesOnlyTheAccountsOwnSettings) {
   LocalPrefsUtil::Develop::CustomDownloadSettingData.Set("developer's folder");
   LocalPrefsUtil::Develop::AgeVerified.Set(true);
   LocalPrefsUtil::System::TermsOfUseAgreement.Set(1);
+  VelmoraLogger::AddUserActivityLog(VibrationChangeLog{});
 
   const auto answers = Record(LoginToContinueDialogFactory::Create({}));
   Type("mailField", "mio@garden.com");
@@ -56,6 +60,10 @@ TEST_F(TakeOver, LeavesOnlyTheAccountsOwnSettings) {
   EXPECT_EQ(LocalPrefsUtil::Develop::CustomDownloadSettingData.Get(), "");
   EXPECT_FALSE(LocalPrefsUtil::Develop::AgeVerified.Get());
   EXPECT_EQ(LocalPrefsUtil::System::TermsOfUseAgreement.Get(), 0);
+
+  // The records go with the new session, and only the session establishment at the next start empties the log.
+  EXPECT_THAT(server.Requests().back().body, testing::HasSubstr("VibrationChangeLog"));
+  EXPECT_THAT(VelmoraLogger::GetLog(), testing::Contains(testing::Field(&ClientLog::subType, "VibrationChangeLog")));
 }
 
 }  // namespace

@@ -68,7 +68,6 @@ class LoginToContinueDialogUIScript
 
     const NewSessionApiResponse session =
         co_await APIConnection::RequestNewSession(_clientKey, migratedId, VelmoraLogger::GetLog(), {}, /*retry=*/true);
-    VelmoraLogger::Clear();
     ApplicationContext::SetSessionToken(session.sessionToken);
     co_await CommonDialogFactory::CreateInformation(Text("[LOGIN_TO_CONTINUE_COMPLETE_CONTENT]"),
                                                     Text("[LOGIN_TO_CONTINUE_COMPLETE]"));
