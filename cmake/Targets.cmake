@@ -92,9 +92,9 @@ endfunction()
 # Declares the shared library velmora_<name>; with OBJECTS, a set of objects for another library to take in.
 # Its sources see the headers of its own FOLDERS and of the velmora libraries it links (those that these link PUBLIC,
 # and so on down), and of the folders named after SEES; WHOLE lets them see all of src, as the test support does.
-# COMPACT makes the optimised build of its code small rather than fast, for code that runs once for each tap rather than
-# in every frame: what is loaded of a library's code stays resident. A folder of FOLDERS that holds an order.txt keeps
-# its own folders to that order (velmora_folder_order).
+# COMPACT makes the optimised build of its code as small as the compiler can, for code that runs once for each tap
+# rather than in every frame: what is loaded of a library's code stays resident. A folder of FOLDERS that holds an
+# order.txt keeps its own folders to that order (velmora_folder_order).
 function(velmora_library name)
   cmake_parse_arguments(arg "OBJECTS;WHOLE;COMPACT" "" "FOLDERS;EXCLUDE;SEES;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
   velmora_sources(sources FOLDERS ${arg_FOLDERS} EXCLUDE ${arg_EXCLUDE})
@@ -144,7 +144,7 @@ function(velmora_library name)
     endif()
   endforeach()
   if(arg_COMPACT)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Os>)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Oz>)
   endif()
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
     # Functions of identical code whose address nobody takes, such as the copies of a template for types of one

@@ -107,8 +107,8 @@ void HidePrivateDetails(Player player, UserDataInfo& data, std::optional<Player>
       const ProfileMB* profile = GetMasterOf<ProfileMB>().Get(answer.profileId);
       if (!profile || isOpened(profile->taskIdToOpen)) continue;
       answer.profileValue = 0;
-      answer.profileValueList.clear();
-      answer.profileValueString.clear();
+      answer.profileValueList.emplace();
+      answer.profileValueString.emplace();
     }
   }
   if (!data.userDetail || !player.One<UserOptionSettingsInfo>().enableDistanceUnpublishingMode) return;

@@ -61,8 +61,8 @@ bool HasLocation(const UserDetailInfo& detail) { return detail.latitude != 0 || 
 bool IsWithinAges(const UserMatchingFilterInfo& filter, int age) {
   if (filter.fromAge > 0 && age < filter.fromAge) return false;
   if (filter.toAge > 0 && age > filter.toAge) return false;
-  if (filter.ageIdList.empty()) return true;
-  return std::ranges::any_of(filter.ageIdList, [age](int64_t ageId) {
+  if (!filter.ageIdList || filter.ageIdList->empty()) return true;
+  return std::ranges::any_of(*filter.ageIdList, [age](int64_t ageId) {
     const AgeMB* row = GetMasterOf<AgeMB>().Get(ageId);
     return row && row->minAge <= age && age <= row->maxAge;
   });
@@ -88,15 +88,16 @@ bool Passes(Player player, const UserMatchingFilterInfo& filter, Player other) {
   const UserDetailInfo& own = player.detail();
   const UserDetailInfo& theirs = other.detail();
   if (!IsWithinAges(filter, UserDetailExtends::Age(theirs)) || !IsOfGender(filter, theirs.gender)) return false;
-  if (!filter.residenceIdList.empty() &&
-      std::ranges::find(filter.residenceIdList, theirs.residenceId) == filter.residenceIdList.end())
+  if (filter.residenceIdList && !filter.residenceIdList->empty() &&
+      std::ranges::find(*filter.residenceIdList, theirs.residenceId) == filter.residenceIdList->end())
     return false;
   if (filter.maxDistanceKilometers > 0 && HasLocation(own) && HasLocation(theirs)) {
     const double meters =
         GeoCoordinateUtil::GetDistanceMeters({own.latitude, own.longitude}, {theirs.latitude, theirs.longitude});
     if (meters > filter.maxDistanceKilometers * 1000) return false;
   }
-  return std::ranges::all_of(filter.profileFilterList,
+  if (!filter.profileFilterList) return true;
+  return std::ranges::all_of(*filter.profileFilterList,
                              [&](const ProfileFilterMI& wanted) { return AnswersAsWanted(other, wanted); });
 }
 

@@ -27,15 +27,16 @@ void CheckAnswer(const ProfileMB& profile, const UserUpdateProfileApiRequest& re
       if (!IsChoiceOf(profile, request.profileValue)) Refuse("profileValue is not a choice");
       return;
     case ProfileInputType::ChoiceValueList: {
-      const std::set<int32_t> distinct(request.profileValueList.begin(), request.profileValueList.end());
-      if (request.profileValueList.empty() || distinct.size() != request.profileValueList.size() ||
+      const std::vector<int32_t> values = request.profileValueList.value_or(std::vector<int32_t>());
+      const std::set<int32_t> distinct(values.begin(), values.end());
+      if (values.empty() || distinct.size() != values.size() ||
           !std::ranges::all_of(distinct, [&](int32_t value) { return IsChoiceOf(profile, value); })) {
         Refuse("profileValueList holds no choice, the same twice or one that does not exist");
       }
       return;
     }
     case ProfileInputType::FreeInput: {
-      const std::string& text = request.profileValueString;
+      const std::string text = request.profileValueString.value_or("");
       if (IsBlank(text)) Refuse("profileValueString is blank");
       CheckPlayerText(text, PlayerText::Answer, "profileValueString");
       if (!NgWordsIn(text, false).empty()) Refuse("profileValueString holds a banned word");
@@ -57,9 +58,12 @@ UserUpdateProfileApiResponse UpdateProfile(Call& call, const UserUpdateProfileAp
   if (!answer) answer = &answers.Add({.profileId = profile->id, .answerTime = QenEnv::Epoch()});
   const bool isFirst = answer->answerTime <= QenEnv::Epoch();
   answer->profileValue = profile->inputType == ProfileInputType::ChoiceValue ? request.profileValue : 0;
-  answer->profileValueList =
-      profile->inputType == ProfileInputType::ChoiceValueList ? request.profileValueList : std::vector<int32_t>();
-  answer->profileValueString = profile->inputType == ProfileInputType::FreeInput ? request.profileValueString : "";
+  // What the question does not take is kept absent.
+  answer->profileValueList = profile->inputType == ProfileInputType::ChoiceValueList
+                                 ? request.profileValueList
+                                 : std::optional<std::vector<int32_t>>();
+  answer->profileValueString =
+      profile->inputType == ProfileInputType::FreeInput ? request.profileValueString : std::optional<std::string>();
   answer->answerTime = QenEnv::Now();
 
   UserUpdateProfileApiResponse response;

@@ -31,9 +31,6 @@ inline constexpr IdListKey CoupleDeniedIdList{"stackableDialog/coupleDenied", Re
 inline constexpr IdListKey BuddyOfferedIdList{"stackableDialog/buddyOffered", Removes::Every};
 inline constexpr IdListKey BuddyAcceptedIdList{"stackableDialog/buddyAccepted", Removes::Every};
 inline constexpr IdListKey BuddyDeniedIdList{"stackableDialog/buddyDenied", Removes::Every};
-// Partners whose couple offer the player has said yes to while the answer has not come back: a game closed meanwhile
-// plays what the answer brought once it is back, if the server made them a couple.
-inline constexpr IdListKey CoupleAnswerSentIdList{"stackableDialog/coupleAnswerSent", Removes::Every};
 constexpr FlagKey CoupleOfferEffectIsStacking(int64_t shareUserId, CoupleOfferEffectType type) {
   return {{"stackableDialog/IsCoupleOfferEffectStacking_{}_{}", shareUserId, type}};
 }

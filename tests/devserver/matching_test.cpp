@@ -68,8 +68,9 @@ TEST_F(Matching, CandidatesLeaveOutTheMinorTheCoupledTheExclusiveAndWhoeverWasAn
 }
 
 TEST_F(Matching, TheFilterAndTheConditionMatchNarrowTheCandidates) {
-  mio.Call(PairUpdateMatchingFilterApiRequest{
-      .userMatchingFilter = {.genderList = std::vector{GenderType::Female}, .ageIdList = {6}}});  // 40 to 49
+  mio.Call(
+      PairUpdateMatchingFilterApiRequest{.userMatchingFilter = {.genderList = std::vector{GenderType::Female},
+                                                                .ageIdList = std::vector<int64_t>{6}}});  // 40 to 49
   EXPECT_THAT(Candidates(mio), ElementsAre(aoi.id()));
   mio.Call(PairUpdateMatchingFilterApiRequest{.userMatchingFilter = {}});
   constexpr int64_t kNoPairYet = 3;

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 constexpr int64_t kHobbies = 8, kMaritalStatus = 38, kFavouriteTown = 3;
 // Opened in the shared garden by task 20020012.
@@ -29,24 +30,32 @@ UserDataInfo ProfileSeenBy(ApiUser& viewer, int64_t userId) {
 TEST(Profile, AFirstAnswerPaysOnceAndAnswersAreChecked) {
   DevServer server;
   ApiUser mio = server.NewUser("Mio");
-  const auto first = mio.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = {6, 1}});
+  const auto first =
+      mio.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{6, 1}});
   EXPECT_EQ(first.rewardItemList.size(), 1);
-  const auto changed = mio.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = {2}});
+  const auto changed =
+      mio.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{2}});
   EXPECT_THAT(changed.rewardItemList, IsEmpty()) << "a changed answer pays nothing";
   mio.Call(UserUpdateProfileApiRequest{.profileId = kMaritalStatus, .profileValue = 1});
   mio.Call(UserUpdateProfileApiRequest{.profileId = kFavouriteTown, .profileValueString = "Kamakura"});
 
   const UserDataInfo stored = mio.Data();
-  EXPECT_THAT(AnswerOf(stored, kHobbies)->profileValueList, ElementsAre(2));
+  EXPECT_THAT(AnswerOf(stored, kHobbies)->profileValueList, Optional(ElementsAre(2)));
   EXPECT_EQ(AnswerOf(stored, kMaritalStatus)->profileValue, 1);
   EXPECT_EQ(AnswerOf(stored, kFavouriteTown)->profileValueString, "Kamakura");
+  // What a question does not take is stored absent, as it is sent.
+  EXPECT_EQ(AnswerOf(stored, kHobbies)->profileValueString, std::nullopt);
+  EXPECT_EQ(AnswerOf(stored, kMaritalStatus)->profileValueList, std::nullopt);
+  EXPECT_EQ(AnswerOf(stored, kFavouriteTown)->profileValueList, std::nullopt);
 
   const std::pair<UserUpdateProfileApiRequest, std::string> refused[] = {
       {{.profileId = 999, .profileValue = 0}, "No profile"},
       {{.profileId = kMaritalStatus, .profileValue = 3}, "profileValue is not a choice"},
-      {{.profileId = kHobbies, .profileValueList = {}}, "profileValueList"},
-      {{.profileId = kHobbies, .profileValueList = {1, 1}}, "profileValueList"},
-      {{.profileId = kHobbies, .profileValueList = {8}}, "profileValueList"},
+      {{.profileId = kHobbies}, "profileValueList"},
+      {{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{}}, "profileValueList"},
+      {{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{1, 1}}, "profileValueList"},
+      {{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{8}}, "profileValueList"},
+      {{.profileId = kFavouriteTown}, "profileValueString is blank"},
       {{.profileId = kFavouriteTown, .profileValueString = "  "}, "profileValueString is blank"},
       {{.profileId = kFavouriteTown, .profileValueString = "1\n2\n3\n4\n5\n6"}, "profileValueString is too long"},
   };
@@ -64,12 +73,13 @@ TEST(Profile, AnAnswerThatATaskOpensReachesOnlyAPartnerWhoHasDoneIt) {
   ApiUser stranger = server.NewUser("Aki");
   const int64_t shared = server.Pair(mio.id(), ren.id());
   ren.Call(UserUpdateProfileApiRequest{.profileId = kHopeInAPartner, .profileValueString = "Someone kind"});
-  ren.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = {3}});
+  ren.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{3}});
 
   for (ApiUser* viewer : {&mio, &stranger}) {
     const UserDataInfo seen = ProfileSeenBy(*viewer, ren.id());
     EXPECT_EQ(AnswerOf(seen, kHopeInAPartner)->profileValueString, "");
-    EXPECT_THAT(AnswerOf(seen, kHobbies)->profileValueList, ElementsAre(3)) << "an answer without a task is open";
+    EXPECT_THAT(AnswerOf(seen, kHobbies)->profileValueList, Optional(ElementsAre(3)))
+        << "an answer without a task is open";
   }
   UserGetApiRequest get{.isUserProfileList = true};
   get.targetUserId = ren.id();

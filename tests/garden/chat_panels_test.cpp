@@ -9,6 +9,7 @@
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "prefs/develop.h"
+#include "records/endpoints/timeline.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
 
@@ -21,8 +22,8 @@ const std::vector<int64_t> kFreeStamps{101, 102, 103, 104, 105, 106, 107, 108};
 
 class ChatPanels : public GardenTest {
  protected:
-  ChatPanels() {
-    partnerId = Pair().id();
+  ChatPanels() : partner(Pair()) {
+    partnerId = partner.id();
     EnterGarden();
     // The partner's stamps are shown as they are, not under the cover of a pair who have not shown their age.
     LocalPrefsUtil::Develop::AgeVerified.Set(true);
@@ -92,6 +93,7 @@ class ChatPanels : public GardenTest {
     Advance(1);
   }
 
+  ApiUser partner;
   int64_t partnerId = 0;
 };
 
@@ -126,6 +128,41 @@ TEST_F(ChatPanels, ThePanelsFadeOverAndTheListFollowsOnACurveOfItsOwn) {
     Advance(1);
     if (!change.leaving.empty()) EXPECT_FALSE(Sees(change.leaving)) << change.button;
     if (change.isMinusAfter) EXPECT_EQ(ShowsMinus(), *change.isMinusAfter) << change.button;
+  }
+}
+
+// Once a change has played, the list's bottom stands where the panel type puts it above the bottom of the window, so
+// that the newest line shows clear of whichever panel is open.
+TEST_F(ChatPanels, TheListEndsAtThePanelTypesOffset) {
+  for (int line = 1; line <= 12; ++line) {
+    partner.Call(TimelinePostApiRequest{.timelineType = TimelineType::Message,
+                                        .toUserId = ApplicationContext::userId(),
+                                        .toUserGardenId = partner.currentGardenId,
+                                        .message = Format("Line {0}", line)});
+  }
+  OpenChat();
+  EXPECT_TRUE(Sees("=Line 12")) << "the newest line shows";
+  Shot("chat_panel_closed");
+  EXPECT_FLOAT_EQ(Bottom("scroller"), 290) << "closed";
+  struct Change {
+    std::string button;
+    float listBottom;
+    std::string shot;
+  };
+  const Change kChanges[] = {
+      {"menuButton", 590, "chat_panel_menu"},
+      {"stampButton", 990, "chat_panel_stamps"},
+      {"stampCloseButton", 590, "chat_panel_menu_again"},
+      {"menuButton", 290, "chat_panel_closed_again"},
+      {"stampButton", 990, "chat_panel_stamps_from_closed"},
+  };
+  for (const Change& change : kChanges) {
+    Tap(change.button);
+    Advance(1);
+    Shot(change.shot);
+    EXPECT_FLOAT_EQ(Bottom("scroller"), change.listBottom) << change.shot;
+    EXPECT_GT(Bottom("scroller"), Top("inputBase")) << change.shot;
+    EXPECT_TRUE(Sees("=Line 12")) << change.shot;
   }
 }
 

@@ -19,6 +19,7 @@
 namespace velmora {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class MatchingDialogs : public GardenTest {
@@ -265,7 +266,11 @@ TEST_F(MatchingDialogs, TheFilterAnswersTheDistanceItsSliderShowsAndADistanceAlo
   Tap(Format("@{0},{1}", static_cast<int>(slider.x + slider.width - 12), static_cast<int>(slider.Center().y)));
   Tap("matching_filter_dialog/okButton");
   Advance(2);
-  EXPECT_EQ(Sent("pair/updateMatchingFilter").size(), 1);
+  ASSERT_EQ(Sent("pair/updateMatchingFilter").size(), 1);
+  // The lists that were never chosen go back absent, as they came.
+  EXPECT_THAT(Sent("pair/updateMatchingFilter").front().body, HasSubstr(R"("genderList":null,)"));
+  EXPECT_THAT(Sent("pair/updateMatchingFilter").front().body,
+              HasSubstr(R"("ageIdList":null,"residenceIdList":null,"profileFilterList":null})"));
   Tap("matching_dialog/closeButton");
   Advance(1);
 

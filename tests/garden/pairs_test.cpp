@@ -33,6 +33,7 @@
 #include "server/api/user_data.h"
 #include "server/context/locale/language_util.h"
 #include "server/context/locale/text.h"
+#include "services/core/other_users.h"
 #include "services/util/user_gardens.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/languages.h"
@@ -483,6 +484,32 @@ TEST_F(PairDialogs, AnAcceptedOfferSceneCutShortGivesTheGardenBack) {
   EXPECT_TRUE(isHomeTabReachable());
 }
 
+// Played from the player's own garden, the scene makes the shared garden current and goes on while it is built: a
+// build held up by the server holds nothing of the scene, and the scene itself asks the server nothing of the partner.
+TEST_F(PairDialogs, TheSceneGoesOnWhileTheSharedGardenIsBuilt) {
+  const ApiUser ren = Pair();
+  const auto& gardens = ApplicationContext::UserData().userGardenList;
+  const auto own = std::ranges::find(gardens, int64_t{0}, &UserGardenInfo::shareUserId);
+  ASSERT_NE(own, gardens.end());
+  ApplicationContext::SetAndSaveCurrentUserGardenId(own->id);
+  EnterGarden();
+  CoupleOfferEffect scene;
+  Run(scene.InitObservable(ren.id(), true, "Will you?", "Yes!"));
+  server.ClearRequests();
+  server.Inject({.path = "*", .kind = FaultKind::Stall, .isOncePerPath = true});
+  bool isDone = false;
+  const Subscription played = scene.PlayEffect(CoupleOfferEffectType::Offer).Subscribe([&](Unit) { isDone = true; });
+  WaitFor("=Will you?", 15);
+  Shot("couple_offer_scene_while_the_garden_is_built");
+  EXPECT_EQ(ApplicationContext::currentUserGardenId(), ren.currentGardenId);
+  for (int second = 0; second < 20 && !isDone; ++second) Advance(1);
+  EXPECT_TRUE(isDone) << "the scene waited for the garden";
+  server.ClearFaults();
+  Advance(3);
+  scene.Release();
+  EXPECT_THAT(server.Requests("mq/tellConnection"), IsEmpty()) << "the scene greeted the partner";
+}
+
 TEST_F(PairDialogs, ABuddyOfferIsAnnouncedAndAcceptedInThePanel) {
   constexpr int64_t kOfferableTask = 20040018;
   ApiUser ren = Pair();
@@ -576,6 +603,63 @@ TEST_F(PairDialogs, TheSenderSeesTheOfferSceneAndLaterTheAcceptedSceneOnce) {
   Advance(3);
   EXPECT_FALSE(Sees("couple_offer_effect_dialog/okButton")) << "once";
   EXPECT_TRUE(UserGardens::SharedWith(ren.id())->isCouple);
+}
+
+// The couple-formed sequence starts while the chat is still open; the chat then closes and the footer goes home, as
+// an acceptance in the chat does. The scene takes the screen all the same: no garden button stands in it.
+TEST_F(PairDialogs, TheCoupleSceneStartedBeforeTheChatClosesHidesTheGardenScreen) {
+  const ApiUser ren = Pair();
+  EnterGarden();
+  GardenManager::ActivateFooterTab(FooterTabType::TimeLine);
+  Tap("#timelineScrollItem");
+  WaitFor("chat_window/inputField", 10);
+  // The partner's profile is at hand, as after a chat: nothing of the scene's set-up waits for the server.
+  Run(ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, ren.id()).AsUnit());
+  UserCoupleOfferInfo offer;
+  offer.userId = ren.id();
+  offer.shareUserId = ren.id();
+  offer.message = "Will you?";
+  offer.acceptMessage = "Yes!";
+  const Subscription formed = CoupleOfferPanel::OnAccept(offer, 0, {}, "Ren").Subscribe();
+  UIManager::CloseAllWindow(false, WindowAnimationType::None);
+  GardenManager::ActivateFooterTab(FooterTabType::Home);
+  WaitFor("=Will you?", 20);
+  Shot("couple_scene_started_before_the_chat_closed");
+  for (const char* name : {"optionSettingsButton", "pictureBookButton", "taskButton"}) {
+    for (const Sighting& button : Look(name)) {
+      EXPECT_FALSE((Rect{0, 0, kCanvasSize.x, kCanvasSize.y}.Contains(button.rect.Center())))
+          << name << " stands in the scene";
+    }
+  }
+}
+
+// Ren asks; the player refuses in the chat and goes back to the list of chats: Ren's row no longer calls for an answer.
+TEST_F(PairDialogs, ACoupleOfferRefusedInTheChatLeavesNoBadgeOnThePartnersRow) {
+  constexpr int64_t kOfferableTask = 20040018;
+  ApiUser ren = Pair();
+  server.CompleteTask(ren.id(), kOfferableTask, ren.currentGardenId);
+  EnterGarden();
+  ren.Call(CoupleOfferApiRequest{.shareUserId = ApplicationContext::userId(), .message = "Will you be mine?"});
+  GardenManager::ActivateFooterTab(FooterTabType::TimeLine);
+  WaitFor("#timelineScrollItem", 10);
+  Advance(1);
+  ASSERT_TRUE(Sees("message_scroll_item/badge"));
+  Tap("#timelineScrollItem");
+  WaitFor("chat_window/inputField", 10);
+  if (Sees("age_verification_confirm_dialog/closeButton")) Tap("age_verification_confirm_dialog/closeButton");
+  WaitFor("couple_offer_panel/ngButton", 10);
+  Tap("couple_offer_panel/ngButton");
+  WaitFor("couple_offer_message_dialog/okButton");
+  Type("inputField", "Not yet.");
+  Tap("couple_offer_message_dialog/okButton");
+  WaitFor("common_dialog/okButton", 10);
+  Tap("common_dialog/okButton");
+  Advance(1);
+  Tap("chat_window/closeButton");
+  WaitUntilGone("chat_window");
+  Advance(2);
+  Shot("couple_offer_refused_timeline");
+  EXPECT_FALSE(Sees("message_scroll_item/badge")) << "the row still calls for an answer";
 }
 
 // A notice that came while the player chatted waits through the whole offer: its scene, the pause and its message.

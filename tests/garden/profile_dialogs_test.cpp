@@ -33,7 +33,7 @@ class ProfileDialogs : public GardenTest {
  protected:
   ProfileDialogs() : partner(Pair()) {
     sharedGardenId = partner.currentGardenId;
-    partner.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = {0, 4, 7}});
+    partner.Call(UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{0, 4, 7}});
     partner.Call(UserUpdateProfileApiRequest{.profileId = kFavouriteFood, .profileValueString = "Plum jam on toast"});
     partner.Call(UserUpdateProfileApiRequest{.profileId = kHopeInAPartner, .profileValueString = "Someone kind"});
     server.CompleteTask(partner.id(), kPutsQuestion, sharedGardenId);
@@ -131,9 +131,10 @@ TEST_F(ProfileDialogs, AnEditByTapsIsSavedAndAMarriedPlayerIsHereForTheGame) {
 // 48 below the top of the list.
 TEST_F(ProfileDialogs, AnswerPanelsTakeTheHeightOfTheirLines) {
   const int64_t own = ApplicationContext::userId();
-  server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kPurpose, .profileValueList = {0}});
+  server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kPurpose, .profileValueList = std::vector<int32_t>{0}});
   server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kMaritalStatus, .profileValue = 0});
-  server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = {0, 1, 2, 3, 4}});
+  server.CallAs(
+      own, UserUpdateProfileApiRequest{.profileId = kHobbies, .profileValueList = std::vector<int32_t>{0, 1, 2, 3, 4}});
   server.CallAs(own, UserUpdateProfileApiRequest{.profileId = kFavouriteFood, .profileValueString = "Plum jam"});
   Run(APIConnection::GetUserInfo().AsUnit());
   PrivateQuestionBoxDialogFactory::Create(BoxRequest(true)).Subscribe();
@@ -189,7 +190,7 @@ TEST_F(ProfileDialogs, AFailedSaveLeavesEveryAnswerAsTheServerHoldsIt) {
     while (Sees("common_receive_dialog/okButton")) Tap("common_receive_dialog/okButton");
     const auto stored = StoredAnswer(kHobbies).value();
     std::vector<std::string> texts;
-    for (const int32_t value : stored.profileValueList) texts.push_back(choices.at(value));
+    for (const int32_t value : stored.profileValueList.value()) texts.push_back(choices.at(value));
     const std::string shown = TextUtil::ControlTextNewLine(Join(",", texts), 13);
     EXPECT_EQ(TextOf(Format("profile_answer_panel/={0}", shown)), shown) << choice;
   }

@@ -266,6 +266,30 @@ TEST_F(MasterUpdateNotice, LoadsTheTablesThatItHasDownloaded) {
   EXPECT_EQ(ConstShop::IsEnabledMultipleBuyByRisingPurchase(), 1);
 }
 
+// A download that fails closes the windows and shows its notice first; the error line, the exception's description
+// and its message, is written once the notice is on the screen.
+TEST_F(MasterUpdateNotice, AFailedDownloadIsLoggedOnceItsNoticeShows) {
+  EnterGarden();
+  const TemporaryFolder assets;
+  MasterRecord::SetAssetsFolder(assets.path());
+  MasterRecord::ClearMasterCache();
+  server.Inject({.path = "master-data/c*", .kind = FaultKind::Garble, .times = Fault::kUntilCleared});
+  std::optional<bool> isNoticeShownWhenLogged;
+  {
+    std::optional<ScopedLogSink> watching;
+    watching.emplace([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error && line.starts_with("velmora::") && !isNoticeShownWhenLogged)
+        isNoticeShownWhenLogged = !Look("common_dialog").empty();
+      if (level != LogLevel::Error) watching->PassOn(level, line);
+    });
+    const Subscription download = DownloadBroker::DownloadInGame().Subscribe();
+    for (int step = 0; step < 600 && !isNoticeShownWhenLogged; ++step) Advance(0.05);
+  }
+  server.ClearFaults();
+  ASSERT_TRUE(isNoticeShownWhenLogged.has_value());
+  EXPECT_TRUE(*isNoticeShownWhenLogged);
+}
+
 // A constant read before the first tables were on the device keeps its default for the rest of the run, also once the
 // download has brought the table; only emptying the constants' cache, as the developers' reload does, reads it again.
 TEST_F(MasterUpdateNotice, ConstantsReadBeforeTheTitlesDownloadKeepTheirDefaults) {

@@ -7,6 +7,7 @@
 #include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "ui/currency_bar/property_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -114,6 +115,27 @@ TEST_F(ShopDialog, EachReceiptOfTheOrbBonusBringsTheShopsBadgeUpToDate) {
   ASSERT_TRUE(Sees("charge_bonus_dialog")) << "the bonus stays open after a receipt";
   ASSERT_FALSE(LocalPrefsUtil::CollectionEvent::IsReceivableChargeBonusReward.Get());
   EXPECT_FALSE(badge()) << "the shop's badge waited for the bonus to close";
+}
+
+// The achievement pack's row reads "[DETAIL]" and shows no price, but like every row its button is greyed out while
+// the player cannot pay for it.
+TEST_F(ShopDialog, AnAchievementPackIsGreyedOutWhileThePlayerCannotPayForIt) {
+  constexpr int kPackPrice = 300;  // In paid orbs.
+  EnterGarden();
+  for (const int paid : {kPackPrice - 1, kPackPrice}) {
+    SCOPED_TRACE(paid);
+    ApplicationContext::UserData().userCurrency->paid = paid;
+    ShopDialogFactory::Create({.tabType = ShopTabType::Recommend}).Subscribe();
+    Advance(1);
+    Shot(Format("shop_achievement_pack_{0}_paid_orbs", paid));
+    TryTap(Format("={0}", Text("[DETAIL]")));
+    Advance(1);
+    const bool isOpened = Sees("achievement_pack_quest_dialog");
+    EXPECT_EQ(isOpened, paid >= kPackPrice);
+    if (isOpened) UIManager::CloseDialog(true);
+    Advance(0.5);
+    Tap("shop_dialog/closeButton");
+  }
 }
 
 }  // namespace

@@ -99,12 +99,13 @@ TEST(DebugMenuEntries, ATutorialSkippedBackPlaysOnFromThereWhenReplayed) {
   mio.Tap("questButton");
   mio.WaitFor("quest_dialog");
 
-  // Every category of the play type is reported; the server has cleared them all already, which is no error.
+  // The categories of the play type are reported lowest first; the server has cleared the first already, which is no
+  // error, and the rest are not sent.
   const size_t before = server.Requests("tutorial/step").size();
   mio.Tap("quest_dialog/closeButton");
   TapDebugMenuEntry(mio, "デバッグ機能", "サーバーチュートリアルクリア");
   mio.Advance(2);
-  EXPECT_GT(server.Requests("tutorial/step").size(), before);
+  EXPECT_EQ(server.Requests("tutorial/step").size(), before + 1);
   EXPECT_TRUE(mio.Sees("test_dialog/panelContent"));
 }
 

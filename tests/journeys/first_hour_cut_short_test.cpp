@@ -110,9 +110,9 @@ TEST(FirstHour, APartnerWhoDeletesTheAccountIsToldToTheOtherInTheGarden) {
 }
 
 // 지은, in Korean, says yes to 민준's couple offer in her chat, and her game is killed a quarter of a second after the
-// answer went, before it came back. The server made them a couple; when her game starts again it plays the scene of
-// her yes, tells her that they are a couple and shows what his emblem brought her, once.
-TEST(FirstHour, ACoupleAnswerKilledOnItsWayBringsItsSceneAfterTheRestart) {
+// answer went, before it came back. The server made them a couple; when her game starts again she is in their
+// couple's garden, and the scene of an answer that never came back is not played.
+TEST(FirstHour, ACoupleAnswerKilledOnItsWayLeavesTheCoupleFormedAfterTheRestart) {
   NewcomerAndPartner two("ko", "지은", "민준");
   Player& jieun = two.player;
   // His silver emblem brings her matching cards as they become a couple.
@@ -150,23 +150,12 @@ TEST(FirstHour, ACoupleAnswerKilledOnItsWayBringsItsSceneAfterTheRestart) {
   jieun.Tap("[TAP_TO_START]");
   jieun.WaitUntilGone("dummy_title_canvas");
   WalkThroughTutorial(jieun);
-  WatchTheScene(jieun, "first_hour/couple_answer_scene_after_the_kill");
-  const bool isTold = SeesWithin(jieun, "pairing_dialog", 20);
-  jieun.Advance(0.5);
-  jieun.Shot("first_hour/couple_answer_told_after_the_kill");
-  ASSERT_TRUE(isTold) << "nothing tells 지은 that they are a couple";
-  EXPECT_TRUE(jieun.Sees("pairing_dialog/[COUPLE_ACCEPT]"));
-  jieun.Tap("pairing_dialog/closeButton");
-  const bool isRewardShown = SeesWithin(jieun, "couple_reward_dialog", 10);
-  jieun.Shot("first_hour/couple_answer_reward_after_the_kill");
-  EXPECT_TRUE(isRewardShown) << "what his emblem brought her is not shown";
   DismissNotices(jieun);
+  jieun.Advance(10);
   jieun.Shot("first_hour/couple_answer_garden_after_the_kill");
-
-  jieun.Restart();
-  EnterGarden(jieun);
-  jieun.Advance(3);
-  EXPECT_FALSE(jieun.Sees("play_animation_black_belt")) << "the scene plays again at the next start";
+  EXPECT_FALSE(jieun.Sees("play_animation_black_belt")) << "a scene plays for an answer that never came back";
+  const auto gardens = jieun.UserData().userGardenList;
+  EXPECT_EQ(std::ranges::count(gardens, true, &UserGardenInfo::isCouple), 1) << "she is not in a couple's garden";
 }
 
 // 小雯, in traditional Chinese, sends 健太 a line in her chat and her game is killed as it goes: once while its answer

@@ -136,7 +136,7 @@ class PartnersJourney : private TwoPlayers {
   void ACoupleMeetsOnTheLawnAfterTheSceneAndAfterEachRestart();
   void PartnersWhoMetOnTheLawnShowOnceInEachScene();
   void AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen();
-  void TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem();
+  void TheSceneOfAnOfferAskedFromTheOwnGardenPlaysInTheSharedOne();
   void PeasPlantedAndHarvestedByOneChangeOnTheOthersScreenAsTheyPlay();
   void ANewNameReachesThePartnerWhilePlaying();
   void ANewNameRetitlesThePartnersOpenChat();
@@ -862,14 +862,13 @@ void PartnersJourney::AReloadedGardenTakesThePartnerOffTheLawnOnTheOtherScreen()
   ren.Shot("first_hour/after_the_reload_ren");
 }
 
-// Mio asks Ren in the chat she opened from her own garden, and her scene brings her into the shared one, where Ren
-// plays: there both devices learn of each other at once, as when she comes over by her pair button, before any notice
-// of the couple.
-TEST(FirstHour, TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem) {
-  PartnersJourney().TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem();
+// Mio asks Ren in the chat she opened from her own garden: her scene makes the shared garden hers on the screen, built
+// behind its white-out while the scene goes on, and plays in it as it plays on Ren's.
+TEST(FirstHour, TheSceneOfAnOfferAskedFromTheOwnGardenPlaysInTheSharedOne) {
+  PartnersJourney().TheSceneOfAnOfferAskedFromTheOwnGardenPlaysInTheSharedOne();
 }
 
-void PartnersJourney::TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem() {
+void PartnersJourney::TheSceneOfAnOfferAskedFromTheOwnGardenPlaysInTheSharedOne() {
   StartInSharedGarden(ren);
   mio.Restart();
   EnterGarden(mio);
@@ -878,10 +877,11 @@ void PartnersJourney::TheSceneThatBringsAPartnerIntoTheSharedGardenAnnouncesThem
   ASSERT_TRUE(mio.Look(kPartnersAvatar).empty()) << "Mio's own garden holds a partner";
   OpenChat(ren, "Mio");
   OpenChat(mio, "Ren");
-  AskAndAnswerInTheChats("first_hour/announced_scene");
-  ASSERT_NE(mio.ShownGardens().shown, mio.ShownGardens().own) << "the scene did not bring Mio into the shared garden";
-  for (int look = 0; look < 10 && mio.Look(kPartnersAvatar).empty(); ++look) BothPlay(0.5);
-  EXPECT_FALSE(mio.Look(kPartnersAvatar).empty()) << "Mio, brought into the shared garden, does not learn of Ren there";
+  const auto [mioAsking, rens] = AskAndAnswerInTheChats("first_hour/brought_into_the_scene");
+  EXPECT_NE(mio.ShownGardens().shown, mio.ShownGardens().own) << "the scene did not bring Mio into the shared garden";
+  EXPECT_LT(Distance(mioAsking.plot, rens.plot), 4) << "the offer is asked elsewhere than it is answered";
+  BothPlay(2);
+  mio.Shot("first_hour/brought_into_the_shared_garden_mio");
 }
 
 // What the shared garden's first visit shows in one language, by parts of its texts.

@@ -1,7 +1,7 @@
-// The vote event by taps: from the garden's button a player alone lands in the votes that wait, votes, and comes back
-// to the event's home; enters three looks, votes, buys votes and receives milestones; changes the entry for orbs,
-// boosts and looks back on the votes; and once the event is over is shown the result. Each request fails once on the
-// way, and the counts on the screen are the server's.
+// The vote event by taps: from the garden's button a player alone lands in the votes that wait, votes, and goes on
+// to a fresh home of the event; enters three looks, votes, buys votes and receives milestones; changes the entry for
+// orbs, boosts and looks back on the votes; and once the event is over is shown the result. Each request fails once on
+// the way, and the counts on the screen are the server's.
 #include "records/endpoints/oshamas.h"
 #include "master/master_record.h"
 #include "master/tables/contest.h"
@@ -62,13 +62,20 @@ TEST(OshamasJourney, TheHomeOpensOnTheVotesThatWait) {
   mei.Advance(4);
   EXPECT_EQ(server.Requests("oshamas/vote").size(), 1u);
   EXPECT_NE(mei.TextOf("voteCountText"), before);
-  // Back to the home that opened the vote, not into a new one that would open the vote again.
+  // The way to the contest opens the event's home afresh, above the one that opened the vote: it fetches the event
+  // anew and, with votes still left, opens the vote over itself as every home does.
+  const size_t detailsBefore = server.Requests("oshamas/getDetail").size();
   mei.Tap("oshamas_vote_dialog/contestButton");
-  mei.WaitFor("oshamas_home_dialog", 10);
-  mei.Advance(3);
-  EXPECT_EQ(mei.Look("oshamas_home_dialog/closeButton").size(), 1u);
-  EXPECT_FALSE(mei.Sees("oshamas_vote_dialog"));
+  mei.WaitFor("oshamas_vote_dialog", 10);
+  EXPECT_EQ(server.Requests("oshamas/getDetail").size(), detailsBefore + 1);
+  SettleOnHome(mei);
   mei.Shot("oshamas_journey_home");
+  // Closing the new home shows the first one again, which closes in its turn.
+  mei.Tap("oshamas_home_dialog/closeButton");
+  mei.Advance(2);
+  EXPECT_TRUE(mei.Sees("oshamas_home_dialog/closeButton"));
+  EXPECT_FALSE(mei.Sees("oshamas_vote_dialog"));
+  mei.Shot("oshamas_journey_first_home");
   mei.Tap("oshamas_home_dialog/closeButton");
   mei.Advance(1);
   EXPECT_FALSE(mei.Sees("oshamas_home_dialog"));

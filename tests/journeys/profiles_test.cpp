@@ -41,7 +41,7 @@ TEST(Profiles, AnEditByTapsIsKeptThroughALostAnswerAndARestart) {
   mio.Tap("common_dialog/okButton");
   EnterGarden(mio);
   // A first answer starts from the first choice, cooking.
-  const std::vector<int32_t> stored = AnswerOf(server.UserData(mioId), kHobbies).value().profileValueList;
+  const std::vector<int32_t> stored = AnswerOf(server.UserData(mioId), kHobbies).value().profileValueList.value();
   EXPECT_EQ(stored, (std::vector<int32_t>{0, 3}));
   EXPECT_EQ(AnswerOf(mio.UserData(), kHobbies).value().profileValueList, stored);
 

@@ -92,33 +92,29 @@ TEST(SettingsJourney, AnotherLanguageRestartsAtTheTitleInIt) {
   EXPECT_EQ(mio.TextOf("[TAP_TO_START]"), greeting);
 }
 
-// A run started in a language, as `scripts/run --language` starts one, speaks it also to a player who chose another
-// before; a choice made in Settings during that run stands.
-TEST(SettingsJourney, TheLanguageARunIsStartedInWinsOnceOverTheOneChosenBefore) {
+// The phone's language is the one a newcomer starts in; a language chosen in Settings then stands on later starts,
+// though the phone still speaks another.
+TEST(SettingsJourney, TheLanguageChosenInSettingsOutlivesThePhones) {
   DevServer server;
-  Player mio(server, {.language = "ko", .arguments = {"--in-app-language", "ko"}});
+  Player mio(server, {.language = "ko"});
   Register(mio, "Mio");
   const int64_t userId = server.UserIds().front();
   const auto stored = [&] { return server.UserData(userId).userOptionSettings->inAppLanguage; };
   EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::Korean));
-  TutorialRegisterLanguageApiRequest another;
-  another.inAppLanguage = InAppLanguage::CanadianEnglish;
-  server.CallAs(userId, another);
 
-  mio.Restart();
-  mio.WaitFor("[TAP_TO_START]", 120);
-  EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::Korean));
-  EXPECT_NE(mio.TextOf("[TAP_TO_START]"), "Tap to start");
-  mio.Shot("settings/language_of_the_run");
-
-  mio.Tap("[TAP_TO_START]");
-  mio.WaitUntilGone("dummy_title_canvas");
-  DismissNotices(mio);
   OpenSettings(mio);
   ChooseLanguage(mio, "[IN_APP_LANGUAGE_CANADIAN_ENGLISH]");
   mio.Advance(2);
   EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::CanadianEnglish));
   EXPECT_EQ(mio.TextOf("[TAP_TO_START]"), "Tap to start");
+
+  mio.Restart();
+  mio.WaitFor("[TAP_TO_START]", 120);
+  EXPECT_EQ(mio.TextOf("[TAP_TO_START]"), "Tap to start");
+  mio.Shot("settings/language_over_the_phones");
+  mio.Tap("[TAP_TO_START]");
+  mio.WaitUntilGone("dummy_title_canvas");
+  EXPECT_EQ(stored(), static_cast<uint8_t>(InAppLanguage::CanadianEnglish));
 }
 
 TEST(SettingsJourney, ANameChangesOnceAndADeletedAccountIsTurnedAway) {

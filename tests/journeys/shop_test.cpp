@@ -16,13 +16,18 @@ constexpr int64_t kShopTask = 10020002;
 
 class Shop : public testing::TestWithParam<std::pair<const char*, const char*>> {
  protected:
-  void Enter(const char* language, const char* country, int coins) {
+  void Enter(const char* language, const char* country, int coins, int paidOrbs = 0) {
     player = std::make_unique<Player>(server, Player::Options{.language = language});
     Register(*player, "Mio", country);
     userId = player->UserData().user->id;
     server.CompleteTask(userId, kLaterTask);
     server.CompleteTask(userId, kShopTask);
     server.Grant(userId, {{.itemType = ItemType::Property, .itemId = 1, .num = coins}});
+    if (paidOrbs > 0) {
+      server.Grant(
+          userId,
+          {{.itemType = ItemType::Currency, .itemId = ItemUtil::OrbItemId(CurrencyType::Paid), .num = paidOrbs}});
+    }
     player->Restart();
     EnterGarden(*player);
   }
@@ -239,9 +244,9 @@ TEST_F(Shop, EachRequestOfAPurchaseRefusedOnceIsSentAgainAndBuysOnce) {
 }
 
 // The pack's quest for a finished garden corner is received once, after each of its requests has failed once; the
-// list stays open for the next.
+// list stays open for the next. The pack's row opens its list only for a player who can pay for the pack.
 TEST_F(Shop, AnAchievementPackQuestIsReceivedOnceFromItsRow) {
-  Enter("en", "=USA", 0);
+  Enter("en", "=USA", 0, 300);
   Player& mio = *player;
   mio.AllowError("Out of order");
   server.CompleteTask(userId, 10030012);

@@ -62,7 +62,7 @@ TEST(UserData, ItemStateSurvivesAnItemReference) {
 }
 
 TEST(UserData, AChangeOfDistanceAloneChangesTheFilter) {
-  const UserMatchingFilterInfo filter{.maxDistanceKilometers = 10, .ageIdList = {1}};
+  const UserMatchingFilterInfo filter{.maxDistanceKilometers = 10, .ageIdList = std::vector<int64_t>{1}};
   UserMatchingFilterInfo edited = filter;
   EXPECT_TRUE(edited.CreateMatchingFilterMI().Same(filter.CreateMatchingFilterMI()));
   edited.maxDistanceKilometers = 50;

@@ -11,6 +11,7 @@
 #include "records/endpoints/obje.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/timeline.h"
+#include "records/endpoints/user.h"
 #include "records/envelope.h"
 #include "records/vorn/capacity_management.h"
 
@@ -97,6 +98,17 @@ TEST(Wire, RequestsAreWrittenExactly) {
   EXPECT_THAT(ToJson(filter), HasSubstr(R"("gender":2,"genderList":null,"fromAge")"));
   filter.userMatchingFilter.genderList = std::vector{GenderType::Male, GenderType::NonBinary};
   EXPECT_THAT(ToJson(filter), HasSubstr(R"("genderList":[1,3],)"));
+  // So do its other lists, through the copy that the filter dialog edits; an empty list stays empty.
+  filter.userMatchingFilter = UserMatchingFilterInfo(
+      FromJson<UserMatchingFilterInfo>(R"({"ageIdList":null,"residenceIdList":null,"profileFilterList":null})"));
+  EXPECT_THAT(ToJson(filter), HasSubstr(R"("ageIdList":null,"residenceIdList":null,"profileFilterList":null})"));
+  filter.userMatchingFilter = FromJson<UserMatchingFilterInfo>(R"({"ageIdList":[],"residenceIdList":[2]})");
+  EXPECT_THAT(ToJson(filter), HasSubstr(R"("ageIdList":[],"residenceIdList":[2],"profileFilterList":null})"));
+  // A profile answer that the server left without a list or a text goes back without them.
+  EXPECT_THAT(ToJson(FromJson<UserProfileInfo>(R"({"profileId":7,"profileValueList":null,"profileValueString":null})")),
+              HasSubstr(R"("profileValueList":null,"profileValueString":null,)"));
+  EXPECT_THAT(ToJson(UserUpdateProfileApiRequest{.profileId = 7, .profileValue = 2}),
+              HasSubstr(R"("profileId":7,"profileValue":2,"profileValueList":null,"profileValueString":null})"));
   // An avatar's action is posted without a message.
   EXPECT_THAT(ToJson(TimelinePostSetMI{.timelineType = TimelineType::AvatarAction, .timelineValue = 3}),
               HasSubstr(R"("toUserGardenId":0,"message":null,"createdAt")"));

@@ -414,6 +414,29 @@ TEST_F(Core, ASceneThatReplacesThePostersOwnStartsItsCountAfresh) {
   EXPECT_EQ(made, 2);
 }
 
+// A deployment without the reports' settings has no build information: each start says so, before it starts
+// listening, and still listens.
+TEST_F(Core, StartingWithoutTheReportsSettingsWarnsThatTheBuildInformationIsMissing) {
+  const struct {
+    bool hasSettings;
+    std::vector<std::string> warnings;
+  } cases[] = {{false, {"buildInfoが存在していない"}}, {true, {}}};
+  for (const auto& c : cases) {
+    if (c.hasSettings) SendErrorReportsTo(server.Url());
+    std::vector<std::string> warnings;
+    std::vector<std::string> lines;
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) warnings.emplace_back(line);
+      lines.emplace_back(line);
+      sink.PassOn(level, line);
+    });
+    BuildInfo::StartToErrorMonitoringToChatWork();
+    EXPECT_EQ(warnings, c.warnings) << c.hasSettings;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Start monitoring chatwork sending client errors") << c.hasSettings;
+  }
+}
+
 // Only an answer that is a JSON object counts towards the ten posts: one that is not is a failed post, and the report
 // after it may still go out.
 TEST_F(Core, AnAnswerThatIsNoJsonObjectLeavesThePostUncounted) {

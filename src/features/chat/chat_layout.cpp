@@ -9,9 +9,6 @@ using namespace ConstChat;
 
 namespace {
 
-// What lies between the input panel and the newest message.
-constexpr float kScrollMargin = 140;
-
 template <class Value>
 Value ForFontSize(int index, const Constant<Value>& small, const Constant<Value>& medium,
                   const Constant<Value>& large) {
@@ -28,7 +25,13 @@ float GetPanelHeight(InputPanelType panel) {
   }
 }
 
-float GetScrollOffset(InputPanelType panel) { return GetPanelHeight(panel) + kScrollMargin; }
+float GetScrollOffset(InputPanelType panel) {
+  switch (panel) {
+    case InputPanelType::Stamp: return 990;
+    case InputPanelType::Menu: return 590;
+    default: return 290;
+  }
+}
 
 int GetMessageFontSize(int fontSizeIndex) {
   return ForFontSize(fontSizeIndex, MessageSmallFontSize, MessageMediumFontSize, MessageLargeFontSize);

@@ -311,6 +311,8 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
   void ApplyInputPanel(bool isAnimated) {
     if (_currentInputPanelType == ChatUtil::InputPanelType::Menu) MakeMenu();
     widget().Set("animated", isAnimated);
+    widget().Set("listBottomOffset", ChatUtil::GetScrollOffset(_currentInputPanelType));
+    widget().Set("panelHeight", ChatUtil::GetPanelHeight(_currentInputPanelType));
     widget().Set("panelType", static_cast<int>(_currentInputPanelType));
     widget().Set("isExpandedMenu", _isExpandedMenu);
   }

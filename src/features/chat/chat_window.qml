@@ -12,9 +12,11 @@ WindowFrame {
     property bool animated: false
     // The menu's actions are made the first time it opens: most visits to a chat only read and write.
     property bool hasMenu: false
-    // What the list leaves below itself for the panel, which moves as the panel grows but on a steeper curve.
-    property real listPanelHeight: [150, 450, 850][panelType]
-    Behavior on listPanelHeight {
+    // Where the list's bottom stands above the bottom of the window, and the height of the panel below it, as
+    // ChatUtil gives them for the panel type; the list moves as the panel grows but on a steeper curve.
+    property real listBottomOffset: 290
+    property real panelHeight: 150
+    Behavior on listBottomOffset {
         enabled: window.animated
         NumberAnimation { duration: 300; easing.type: Easing.InOutExpo }
     }
@@ -48,7 +50,7 @@ WindowFrame {
             objectName: "scroller"
             anchors.fill: parent
             // The list's bottom follows the panel below on a curve of its own, overlapping the panel's top meanwhile.
-            anchors.bottomMargin: window.listPanelHeight - inputBase.height
+            anchors.bottomMargin: window.listBottomOffset - window.bodyBottomMargin - inputBase.height - window.spacing
 
             // A list that stood at its newest line stays there while the panels below grow or shrink.
             property bool keepsBottom: true
@@ -61,7 +63,7 @@ WindowFrame {
         objectName: "inputBase"
 
         Layout.fillWidth: true
-        Layout.preferredHeight: [150, 450, 850][window.panelType]
+        Layout.preferredHeight: window.panelHeight
         Behavior on Layout.preferredHeight {
             enabled: window.animated
             NumberAnimation { duration: 300; easing.type: Easing.InOutSine }

@@ -148,13 +148,10 @@ Observable<Unit> CoupleOfferEffect::PlayStart() {
   co_await _blackBelt->ShowBlackBeltObservable(true);
   EffectUtil::PlayWhiteOutEffect(EffectParent());
   co_await Delay(1);
-  // Behind the white-out the shared garden is built before the camera goes to the pair's spot in it, so that both
-  // partners see the scene in the same place, whichever garden was on screen.
+  // Behind the white-out the shared garden takes the place of the one on screen; the scene goes on meanwhile.
   if (garden && garden->id != ApplicationContext::currentUserGardenId()) {
     ApplicationContext::SetAndSaveCurrentUserGardenId(garden->id);
-    co_await GardenManager::RefreshObservable(true);
-    // Coming in this way, the partner must learn of it as on any arrival in their garden.
-    co_await GardenManager::GreetPartnerObservable(garden->shareUserId);
+    GardenManager::RefreshObservable(true).Subscribe();
   }
   if (own) own->DoFade(false, true);
   if (pair) pair->DoFade(false, true);

@@ -6,7 +6,6 @@
 #include "features/couple/waiting_couple_offer.h"
 #include "features/pair/pairing_dialog.h"
 #include "prefs/badge.h"
-#include "prefs/stackable_dialog.h"
 #include "rules/item.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/buddy.h"
@@ -33,7 +32,7 @@ namespace {
 constexpr double kPauseBeforePairing = 3;
 
 // The notices and toasts that come meanwhile, a day of the calendar that the acceptance brings among them, wait until
-// the couple is formed on the screen.
+// the couple is formed on the screen: let through, they open between the belts over the running scene.
 struct CoupleFormingHold {
   Hold notices = StackableDialogManager::HoldNotices();
   Hold toasts = ToastManager::HoldToasts();
@@ -93,21 +92,15 @@ Observable<Unit> CoupleOfferPanel::Accept(UserCoupleOfferInfo offer, std::string
   if (!reply.message || reply.message->empty()) co_return {};
   // Until the sequence below holds them itself.
   const CoupleFormingHold hold;
-  // On disk before the answer goes: a game closed before it comes back plays what it brought at its next start.
-  const auto sent = LocalPrefsUtil::StackableDialog::CoupleAnswerSentIdList;
-  sent.Add(offer.shareUserId);
-  LocalPrefsUtil::SaveNow();
   const auto accepted = co_await APIConnection::CoupleAccept(offer.shareUserId, *reply.message, _onErrorAction);
-  sent.Remove(offer.shareUserId);
   WaitingCoupleOffer::Note(offer.shareUserId, false);
   co_await APIConnection::GetUserInfo({.displayLoadingView = true});
   CalendarEventUtil::RefreshBadgePrefs();
   GardenManager::ActivateCalendarEventButtonBadge();
   Milestones::EstablishCouple();
-  // The chat goes before the scene takes the screen.
+  OnAccept(accepted.userCoupleOffer, accepted.shareUserEmblemLevel, accepted.rewardItemList, shareUserName).Subscribe();
   UIManager::CloseAllWindow(false, WindowAnimationType::None);
   GardenManager::ActivateFooterTab(FooterTabType::Home);
-  OnAccept(accepted.userCoupleOffer, accepted.shareUserEmblemLevel, accepted.rewardItemList, shareUserName).Subscribe();
   co_return {};
 }
 

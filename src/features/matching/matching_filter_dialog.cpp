@@ -112,8 +112,8 @@ class MatchingFilterDialogUIScript
 
   template <class Row>
   void SetChoiceRow(ConditionInfoPanel& panel, const char* label, const char* title, ChoiceRows<Row> rows,
-                    std::vector<int64_t> UserMatchingFilterInfo::* ids) {
-    const std::vector<int32_t> positions = PositionsOf(rows.ids, _filter.*ids);
+                    std::optional<std::vector<int64_t>> UserMatchingFilterInfo::* ids) {
+    const std::vector<int32_t> positions = PositionsOf(rows.ids, (_filter.*ids).value_or(std::vector<int64_t>()));
     panel.SetLeftText(Text(label));
     panel.SetRightPanel(TextUtil::GetMatchingFilterAnswerText(rows.names, positions), false);
     panel.SetEditButton(true);
@@ -123,7 +123,8 @@ class MatchingFilterDialogUIScript
   }
 
   Observable<Unit> EditChoice(std::string title, std::vector<int64_t> ids, std::vector<std::string> names,
-                              std::vector<int32_t> positions, std::vector<int64_t> UserMatchingFilterInfo::* member) {
+                              std::vector<int32_t> positions,
+                              std::optional<std::vector<int64_t>> UserMatchingFilterInfo::* member) {
     const auto answer = co_await SelectFromListDialogFactory::Create({.choicesValueAndTextSetList = Choices(names),
                                                                       .initialValueList = AsInts(positions),
                                                                       .isOnCheckBox = true,
@@ -243,7 +244,7 @@ class MatchingFilterDialogUIScript
       if (!profile) continue;
       const auto panel = UIManager::CreateContent<ConditionInfoPanel>(_detailConditionInfoPanelParent);
       panel->rectTransform().Set("implicitHeight", static_cast<double>(kConditionInfoPanelHeight));
-      const ProfileFilterMI* entry = FindBy(_filter.profileFilterList, &ProfileFilterMI::profileId, profile->id);
+      const ProfileFilterMI* entry = FindProfileFilter(profile->id);
       const std::vector<int32_t> targets = entry ? entry->targetIndexList : std::vector<int32_t>();
       const std::vector<std::string> choices = profile->choicesList();
       panel->SetLeftText(profile->title());
@@ -256,7 +257,7 @@ class MatchingFilterDialogUIScript
 
   Observable<Unit> EditDetail(std::weak_ptr<ConditionInfoPanel> weak, int64_t profileId, std::string title,
                               std::vector<std::string> choices) {
-    const ProfileFilterMI* entry = FindBy(_filter.profileFilterList, &ProfileFilterMI::profileId, profileId);
+    const ProfileFilterMI* entry = FindProfileFilter(profileId);
     const std::vector<int32_t> targets = entry ? entry->targetIndexList : std::vector<int32_t>();
     const auto answer =
         co_await SelectFromListDialogFactory::Create({.choicesValueAndTextSetList = Choices(choices),
@@ -266,16 +267,22 @@ class MatchingFilterDialogUIScript
                                                       .isShowCloseButton = true,
                                                       .isAllowSwitchOff = true});
     if (!answer.toggleValueList || *answer.toggleValueList == AsInts(targets)) co_return {};
-    std::erase_if(_filter.profileFilterList,
-                  [profileId](const ProfileFilterMI& filter) { return filter.profileId == profileId; });
-    _filter.profileFilterList.push_back(
+    // The list comes into being with the first condition that the player sets.
+    std::vector<ProfileFilterMI>& filters =
+        _filter.profileFilterList ? *_filter.profileFilterList : _filter.profileFilterList.emplace();
+    std::erase_if(filters, [profileId](const ProfileFilterMI& filter) { return filter.profileId == profileId; });
+    filters.push_back(
         {.profileId = profileId,
          .targetIndexList = std::vector<int32_t>(answer.toggleValueList->begin(), answer.toggleValueList->end())});
     if (const auto panel = weak.lock()) {
-      panel->SetRightPanel(
-          TextUtil::GetMatchingFilterAnswerText(choices, _filter.profileFilterList.back().targetIndexList), false);
+      panel->SetRightPanel(TextUtil::GetMatchingFilterAnswerText(choices, filters.back().targetIndexList), false);
     }
     co_return {};
+  }
+
+  const ProfileFilterMI* FindProfileFilter(int64_t profileId) const {
+    return _filter.profileFilterList ? FindBy(*_filter.profileFilterList, &ProfileFilterMI::profileId, profileId)
+                                     : nullptr;
   }
 
   UserMatchingFilterInfo _filter;

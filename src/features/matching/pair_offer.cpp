@@ -59,7 +59,7 @@ std::string RegionOf(const UserDataInfo& profile) {
     return residenceId < 1 ? Text("[UNSET]") : RowName<ResidenceMB>(residenceId);
   }
   const auto* answer = FindBy(profile.userProfileList, &UserProfileInfo::profileId, ConstProfile::ResidenceId());
-  return answer ? answer->profileValueString : "";
+  return answer ? answer->profileValueString.value_or("") : "";
 }
 
 int DistanceMetersTo(const UserDetailInfo& target) {

@@ -283,59 +283,6 @@ Observable<Unit> AnnounceCoupleNews(CoupleNotice notice, int64_t partner) {
   co_return co_await ShowCoupleOutcome(partner, notice.effect, name);
 }
 
-// The latest offer from the partner that the player said yes to.
-std::optional<UserCoupleOfferInfo> AcceptedOfferFrom(const CoupleGetOfferListApiResponse& offers, int64_t partner) {
-  std::optional<UserCoupleOfferInfo> found;
-  for (const UserCoupleOfferInfo& offer : offers.receivedUserCoupleOfferList) {
-    if (offer.shareUserId != partner || offer.acceptedDate == QenEnv::Epoch()) continue;
-    if (!found || offer.acceptedDate > found->acceptedDate) found = offer;
-  }
-  return found;
-}
-
-// The player said yes to the partner's offer and the game was closed before the answer came back: if the server made
-// them a couple, the scene of the answer and the couple's notice come now, as the answer would have brought them.
-Observable<Unit> ReplayOwnCoupleAnswer(int64_t partner) {
-  const std::shared_ptr<Hold> turn =
-      co_await StackableDialogManager::WaitForTurn(NoticePriority::CoupleOfferOK, NoticeKey("coupleAnswer", partner));
-  // An answer that came back meanwhile played all this itself.
-  if (!Stored::CoupleAnswerSentIdList.Contains(partner)) co_return {};
-  const auto offers = co_await APIConnection::CoupleGetOfferList();
-  const auto garden = UserGardens::SharedWith(partner);
-  const std::optional<UserCoupleOfferInfo> offer = AcceptedOfferFrom(offers, partner);
-  if (!garden || !garden->isCouple || !offer) {
-    Stored::CoupleAnswerSentIdList.Remove(partner);
-    co_return {};
-  }
-
-  const ScreenHold hold;
-  {
-    CoupleOfferEffect scene;
-    co_await scene.InitObservable(partner, false, offer->message, offer->acceptMessage);
-    co_await scene.PlayEffect(Effect::OK);
-    scene.Release();
-  }
-  Stored::CoupleAnswerSentIdList.Remove(partner);
-  co_await BecomeCouple();
-  GardenManager::PlayCurrentGardenPairButtonSelectedAnimation();
-  GardenManager::SetMyThumbanilFrameImage(partner);
-  co_await Delay(kPauseAfterEffect);
-  co_await PairingDialogFactory::Create(PairingWith(partner, true));
-  // What the partner's emblem brought her, as the answer would have listed it.
-  const auto profile = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, partner);
-  const int level = profile && profile->userDetail ? profile->userDetail->emblemLevel : 0;
-  if (const EmblemMB* emblem = level > 0 ? GetMasterOf<EmblemMB>().Find(&EmblemMB::level, level) : nullptr) {
-    CoupleRewardDialogRequest reward;
-    reward.shareUserName = TextUtil::ShownUserName(profile->userDetail->name);
-    reward.userItemList = {ItemUtil::CreateUserItemInfo(
-        ItemMI{.itemType = emblem->itemType, .itemId = emblem->itemId, .num = emblem->num})};
-    reward.emblemLevel = emblem->level;
-    co_await CoupleRewardDialogFactory::Create(reward);
-  }
-  turn->Release();
-  co_return {};
-}
-
 Observable<Unit> AnnounceCoupleReward(int64_t partner, const EmblemMB* emblem) {
   CoupleRewardDialogRequest request;
   request.userItemList = {
@@ -423,9 +370,6 @@ void RefreshViewFromPairWithdrawn(int64_t shareUserId) {
 }
 
 void StackCoupleDialogs() {
-  for (const int64_t partner : Stored::CoupleAnswerSentIdList.Get()) {
-    StartOnce(NoticeKey("coupleAnswer", partner), ReplayOwnCoupleAnswer(partner));
-  }
   for (const CoupleNotice& notice : kCoupleNotices) {
     for (const int64_t partner : Pruned(notice.partners)) {
       if (CoupleOfferEffectDialogFactory::IsStacked(partner, notice.effect)) continue;

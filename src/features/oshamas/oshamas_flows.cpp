@@ -200,10 +200,10 @@ Observable<Unit> OpenDialogObservable() {
       .SelectMany([oshamas](const OshamasHomeDialogResponse& response) { return ServeHome(oshamas->id, response); });
 }
 
-Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId, bool isFromHome) {
-  return Vote(oshamasId).SelectMany([isFromHome](const OshamasVoteDialogResponse& response) {
-    const bool isToHome = response.resultType == OshamasVoteDialogResultType::Contest && !isFromHome;
-    return isToHome ? OpenDialogObservable() : Observable<Unit>::Return();
+Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId) {
+  return Vote(oshamasId).SelectMany([](const OshamasVoteDialogResponse& response) {
+    return response.resultType == OshamasVoteDialogResultType::Contest ? OpenDialogObservable()
+                                                                       : Observable<Unit>::Return();
   });
 }
 

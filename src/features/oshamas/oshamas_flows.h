@@ -21,8 +21,8 @@ Observable<Unit> ConfirmToEntryOshamasObservable(
     const OshamasMB* oshamas, std::function<void()> completedAction = [] {});
 // The home of the running event, or the notice that it is over. Emits for each answer of the home.
 Observable<Unit> OpenDialogObservable();
-// From the home, the vote's way to the home returns to it rather than open another.
-Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId, bool isFromHome = false);
+// The vote dialog; its way to the event's home opens the home, wherever the vote was opened from.
+Observable<Unit> OpenVoteDialogObservable(int64_t oshamasId);
 // For the garden's load: fetches only what the current period needs.
 Observable<Unit> CheckAndFetchObservable();
 

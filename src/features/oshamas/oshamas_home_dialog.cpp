@@ -124,7 +124,7 @@ class OshamasHomeDialogUIScript
   Observable<Unit> Prepare() {
     co_await SpotPopupController::DisplaySpotPopupObservable(kTag);
     if (Stored::VoteRestNum().Get() >= 1) {
-      co_await OshamasUtil::OpenVoteDialogObservable(OshamasId(), true).Maybe();
+      co_await OshamasUtil::OpenVoteDialogObservable(OshamasId()).Maybe();
       co_await RefreshUserDataObservable(false, true, false);
     }
     if (IsAssignedEvent()) co_await FilterRanking();
@@ -587,7 +587,7 @@ class OshamasHomeDialogUIScript
   }
 
   Observable<Unit> OpenVote() {
-    co_await OshamasUtil::OpenVoteDialogObservable(OshamasId(), true).Maybe();
+    co_await OshamasUtil::OpenVoteDialogObservable(OshamasId()).Maybe();
     co_await RefreshUserDataObservable(true, true, true);
     _voteButton.ActivateBadge();
     co_return {};

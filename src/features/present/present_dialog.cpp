@@ -268,7 +268,7 @@ class PresentDialogUIScript : public GenericDialogBase<PresentDialogRequest, Pre
     });
     cell.iconItem().SetIcon(*item);
     cell.SetName(TextUtil::GetItemName(item->itemType(), item->itemId()));
-    cell.SetNum(item->num);
+    cell.SetNumText(ToString(item->num));
     cell.SetGrayOutPanel(isLocked);
     cell.SetLocked(isLocked);
     cell.SetPresentButtonGrayOut(_sentCount >= _limitCount && !_existsBonusIncreasesPresentLimit);

@@ -38,7 +38,7 @@ std::string FormatAnswerText(const ProfileMB& profile, const std::vector<int32_t
 }
 
 std::string AnswerText(const ProfileMB& profile, const UserProfileInfo& answer) {
-  if (profile.inputType == ProfileInputType::FreeInput) return answer.profileValueString;
+  if (profile.inputType == ProfileInputType::FreeInput) return answer.profileValueString.value_or("");
   return FormatAnswerText(profile, answer.GetProfileValueAsList());
 }
 

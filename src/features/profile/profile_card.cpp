@@ -236,7 +236,7 @@ int ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
     panel->SetRightPanel(Text("[NOT_OPENED]"), false, std::nullopt);
     panel->ChangeRightTextColor(Colour(TextColorType::Magenta));
   } else if (isAnswered && isFreeInput && !_isDetail) {
-    panel->SetRightPanel(answer->profileValueString, false, std::nullopt);
+    panel->SetRightPanel(answer->profileValueString.value_or(""), false, std::nullopt);
     panel->SetFreeInput(true);
     lines = ProfileAnswers::kFreeInputLineNum;
   } else if (isAnswered) {
@@ -285,7 +285,7 @@ Observable<Unit> ProfileCard::Edit(int64_t profileId) {
     InputDialogRequest request;
     request.titleText = profile.title();
     request.placeHolder = profile.placeHolder();
-    request.initialValueString = record.profileValueString;
+    request.initialValueString = record.profileValueString.value_or("");
     request.inputLineLimit = TextBounds::Of(PlayerText::Answer).maxLines;
     if (!isAnswered) request.rewardItem = FirstReward(profile);
     const InputDialogResponse response = co_await InputDialogFactory::Create(std::move(request));

@@ -1,6 +1,7 @@
 #include "features/shop/item_box_dialog.h"
 
 #include "base/format.h"
+#include "base/reflection.h"
 #include "features/shop/sell_item_dialog.h"
 #include "master/constants/shop.h"
 #include "master/master_record.h"
@@ -29,11 +30,24 @@ constexpr int kMaterialTab = 1;
 constexpr int kFertilizerTab = 2;
 constexpr int kInlineCount = 5;
 
+// The items held, count above 0. An item that `before` holds as it is stays that very record: a panel tells its
+// selection among its rows by the record, so the selected row stays marked while the user data keeps it unchanged.
 template <class Item>
-std::vector<UserItemPtr> HeldOnes(const std::vector<Item>& items) {
+std::vector<UserItemPtr> HeldOnes(const std::vector<Item>& items, const std::vector<UserItemPtr>& before = {}) {
   std::vector<UserItemPtr> held;
+  std::vector<bool> isTaken(before.size());
   for (const Item& item : items) {
-    if (item.num > 0) held.push_back(std::make_shared<Item>(item));
+    if (item.num <= 0) continue;
+    const auto same = std::ranges::find_if(before, [&](const UserItemPtr& kept) {
+      const auto* record = dynamic_cast<const Item*>(kept.get());
+      return record && !isTaken[&kept - before.data()] && DeepEquals(*record, item);
+    });
+    if (same == before.end()) {
+      held.push_back(std::make_shared<Item>(item));
+      continue;
+    }
+    isTaken[same - before.begin()] = true;
+    held.push_back(*same);
   }
   return held;
 }
@@ -274,12 +288,15 @@ class ItemBoxDialogUIScript : public DialogWithLockedUIBase<ItemBoxDialogRequest
   std::vector<UserItemPtr> HeldNow() const {
     const UserDataInfo& data = ApplicationContext::UserData();
     switch (_currentTab) {
-      case kCropTab: return HeldOnes(std::vector<UserCropInfo>(data.userCropList.begin(), data.userCropList.end()));
+      case kCropTab:
+        return HeldOnes(std::vector<UserCropInfo>(data.userCropList.begin(), data.userCropList.end()),
+                        _lists[kCropTab]);
       case kMaterialTab:
-        return HeldOnes(std::vector<UserMaterialInfo>(data.userMaterialList.begin(), data.userMaterialList.end()));
+        return HeldOnes(std::vector<UserMaterialInfo>(data.userMaterialList.begin(), data.userMaterialList.end()),
+                        _lists[kMaterialTab]);
       case kFertilizerTab:
-        return HeldOnes(
-            std::vector<UserFertilizerInfo>(data.userFertilizerList.begin(), data.userFertilizerList.end()));
+        return HeldOnes(std::vector<UserFertilizerInfo>(data.userFertilizerList.begin(), data.userFertilizerList.end()),
+                        _lists[kFertilizerTab]);
       default: return {};
     }
   }

@@ -283,7 +283,6 @@ class ShopPropertyDialogUIScript
     if (isPack) {
       cell.ShowCostPanelImage(false);
       cell.SetButtonText(Text("[DETAIL]"));
-      cell.SetGrayOutPanel(false);
       const auto receivable = LocalPrefsUtil::Badge::ReceivableAchievementPackQuestIdList.Get();
       if (const AchievementPackMB* pack = PackOf(shopItem); pack && !receivable.empty()) {
         cell.ShowBadge(std::ranges::any_of(pack->achievementPackQuestIdList,

@@ -105,21 +105,6 @@ Observable<bool> RegisterObservable(Newcomer newcomer, std::function<void()> onR
   co_return true;
 }
 
-Observable<Unit> TakeLaunchLanguageObservable() {
-  const std::optional<InAppLanguage> launch = LanguageUtil::GetLaunchLanguage();
-  if (!launch) co_return {};
-  const UserDataInfo& data = ApplicationContext::UserData();
-  const bool isRegistered = data.userDetail && !data.userDetail->name.empty();
-  const auto chosen = data.userOptionSettings ? static_cast<InAppLanguage>(data.userOptionSettings->inAppLanguage)
-                                              : InAppLanguage::None;
-  if (isRegistered && chosen != *launch) {
-    Log(Format("The language of this run replaces the player's: {0}", *launch));
-    co_await APIConnection::TutorialRegisterLanguage(*launch);
-  }
-  LanguageUtil::ForgetLaunchLanguage();
-  co_return {};
-}
-
 Observable<Unit> AcceptTermsIfNeededObservable() {
   if (LocalPrefsUtil::System::TermsOfUseAgreement.Get() > 0) co_return {};
   co_await ServiceTermsDialogFactory::Create({.isJapaneseVersion = IsJapaneseVersion()});

@@ -27,9 +27,6 @@ Observable<std::optional<Newcomer>> AskNewcomerObservable();
 Observable<bool> RegisterObservable(Newcomer newcomer, std::function<void()> onRefusedName);
 
 Observable<Unit> AcceptTermsIfNeededObservable();
-// Once the user data is in: a registered player who chose another language before is switched to the one that this
-// run was started in, as Settings would switch them. A newcomer registers in it.
-Observable<Unit> TakeLaunchLanguageObservable();
 // Tells the server this device's notification switches.
 Observable<Unit> RegisterPushNotificationObservable();
 // Obtains the advertising id, once.

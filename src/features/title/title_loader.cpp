@@ -120,7 +120,6 @@ class TitleScript : public UIScript {
     co_await APIConnection::GetUserInfo({.displayLoadingView = false,
                                          .onErrorAction = [base = _inquiryButtonBase] { base.SetActive(false); },
                                          .addLogAction = [this](std::string_view label) { Mark(label); }});
-    co_await SignIn::TakeLaunchLanguageObservable();
     const UserDataInfo& data = ApplicationContext::UserData();
     if (Device::IsDevelopmentBuild()) UIManager::UpdateDebugUI();
     Mark("[1]APIConnection.GetUserInfo");

@@ -22,7 +22,10 @@ struct DeviceLocation {
   float verticalAccuracy = 5;
   // When the fix was taken, in seconds since 1 January 1970 UTC; the location service stamps it.
   double timestamp = 0;
-  VELMORA_FIELDS(isEnabled, latitude, longitude, altitude, horizontalAccuracy, verticalAccuracy, timestamp)
+  // How long the location service takes from its start to its first fix.
+  double secondsToFirstFix = 0.2;
+  VELMORA_FIELDS(isEnabled, latitude, longitude, altitude, horizontalAccuracy, verticalAccuracy, timestamp,
+                 secondsToFirstFix)
 };
 
 struct DeviceTraits {

@@ -14,8 +14,6 @@ namespace velmora {
 namespace LocationService {
 namespace {
 
-constexpr double kSecondsToFirstFix = 0.2;
-
 Resettable<std::optional<double>> startedAt;
 // The wall-clock second of the first fix after the service started.
 Resettable<double> fixedAt{0.0};
@@ -29,7 +27,7 @@ bool IsEnabledByUser() {
 void Start(float desiredAccuracyMeters, float updateDistanceMeters) {
   startedAt = Time::RealNow();
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  fixedAt = std::chrono::duration<double>(sinceEpoch).count() + kSecondsToFirstFix;
+  fixedAt = std::chrono::duration<double>(sinceEpoch).count() + Device::Traits().location.secondsToFirstFix;
   Journal::Write(
       "location",
       {"start", {{"accuracy", ToString(desiredAccuracyMeters)}, {"distance", ToString(updateDistanceMeters)}}});
@@ -40,7 +38,8 @@ void Stop() { startedAt->reset(); }
 State Status() {
   if (!startedAt->has_value()) return State::Stopped;
   if (!IsEnabledByUser()) return State::Failed;
-  return Time::RealNow() - **startedAt < kSecondsToFirstFix ? State::Initializing : State::Running;
+  return Time::RealNow() - **startedAt < Device::Traits().location.secondsToFirstFix ? State::Initializing
+                                                                                     : State::Running;
 }
 
 DeviceLocation LastFix() {

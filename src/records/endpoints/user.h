@@ -209,8 +209,8 @@ struct UserUpdateProfileApiRequest : VelmoraApiRequest {
 
   int64_t profileId = 0;
   int64_t profileValue = 0;
-  std::vector<int32_t> profileValueList;
-  std::string profileValueString;
+  std::optional<std::vector<int32_t>> profileValueList;
+  std::optional<std::string> profileValueString;
   VELMORA_FIELDS_AFTER(VelmoraApiRequest, profileId, profileValue, profileValueList, profileValueString)
 };
 

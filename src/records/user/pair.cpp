@@ -3,7 +3,7 @@
 namespace velmora {
 
 std::vector<int32_t> UserProfileInfo::GetProfileValueAsList() const {
-  if (!profileValueList.empty()) return profileValueList;
+  if (profileValueList && !profileValueList->empty()) return *profileValueList;
   return {static_cast<int32_t>(profileValue)};
 }
 
@@ -19,9 +19,9 @@ MatchingFilterMI UserMatchingFilterInfo::CreateMatchingFilterMI() const {
   MatchingFilterMI filter;
   filter.gender = gender;
   filter.genderList = genderList.value_or(std::vector<GenderType>());
-  filter.ageIdList = ageIdList;
-  filter.residenceIdList = residenceIdList;
-  filter.profileFilterList = profileFilterList;
+  filter.ageIdList = ageIdList.value_or(std::vector<int64_t>());
+  filter.residenceIdList = residenceIdList.value_or(std::vector<int64_t>());
+  filter.profileFilterList = profileFilterList.value_or(std::vector<ProfileFilterMI>());
   filter.maxDistanceKilometers = maxDistanceKilometers;
   return filter;
 }

@@ -19,8 +19,9 @@ struct UserProfileInfo {
   int64_t userId = 0;
   int64_t profileId = 0;
   int64_t profileValue = 0;
-  std::vector<int32_t> profileValueList;
-  std::string profileValueString;
+  // Absent where the server left them so; what was absent goes back absent.
+  std::optional<std::vector<int32_t>> profileValueList;
+  std::optional<std::string> profileValueString;
   DateTime answerTime;
   VELMORA_FIELDS(id, userId, profileId, profileValue, profileValueList, profileValueString, answerTime)
 
@@ -79,9 +80,10 @@ struct UserMatchingFilterInfo {
   int32_t fromAge = 0;
   int32_t toAge = 0;
   float maxDistanceKilometers = 0;  // No limit unless positive.
-  std::vector<int64_t> ageIdList;
-  std::vector<int64_t> residenceIdList;
-  std::vector<ProfileFilterMI> profileFilterList;
+  // Like the genders, absent until the user has chosen some.
+  std::optional<std::vector<int64_t>> ageIdList;
+  std::optional<std::vector<int64_t>> residenceIdList;
+  std::optional<std::vector<ProfileFilterMI>> profileFilterList;
   VELMORA_FIELDS(id, userId, gender, genderList, fromAge, toAge, maxDistanceKilometers, ageIdList, residenceIdList,
                  profileFilterList)
 

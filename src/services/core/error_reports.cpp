@@ -85,6 +85,13 @@ std::optional<std::string> ReasonToRefuse(const std::string& message) {
 }  // namespace
 
 void BuildInfo::StartToErrorMonitoringToChatWork() {
+  // The deployment's settings hold what the build gives the reports: a deployment without them says so at every start,
+  // and every report is then refused for want of a token.
+  const Settings::ErrorReports& settings = AppSettings().errorReports;
+  if (settings.host.empty() && settings.token.empty() && settings.testBotChannel.empty() &&
+      settings.clientErrorChannel.empty() && settings.clientBuildChannel.empty()) {
+    LogWarning("buildInfoが存在していない");
+  }
   SetUnhandledErrorListener([](std::string_view type, std::string_view condition, std::string_view stackTrace) {
     Log(Format("◆type:{0}\t◆condition:{1}\n{2}", type, Shorten(condition), Shorten(stackTrace)));
   });

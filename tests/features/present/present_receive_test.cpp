@@ -204,6 +204,17 @@ TEST_F(PresentReceive, OpeningStoresTheDirectionOfTheTabShown) {
   EXPECT_FALSE(isStored(LocalPrefsUtil::Sort::SendPresentObjeIsAscendingOrder));
 }
 
+// A row gives the count held as a plain number, the row's number and not the icon's "x" count.
+TEST_F(PresentReceive, ARowGivesTheCountHeldAsAPlainNumber) {
+  HoldThreeObjesInTheSharedGarden();
+  PresentDialogFactory::Create({.shareUserId = kRen, .targetUserGardenId = 200, .sentCount = 0}).Subscribe();
+  Advance(0.6);
+  Tap("=Obje");
+  Advance(0.4);
+  EXPECT_EQ(TextOf("present_select_scroll_item/itemNum"), "2");
+  Shot("present_select_obje_rows");
+}
+
 // With nothing to give, the list says so in a row of its own where the first row would stand.
 TEST_F(PresentReceive, AnEmptyListSaysSoInARowAtItsTop) {
   HoldThreeObjesInTheSharedGarden();

@@ -7,6 +7,7 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::Optional;
 
 const DateTime kAnswered{2024, 5, 10, 12, 0};
 
@@ -48,7 +49,7 @@ TEST_F(ProfileChoices, AMarriedPlayerWhosePurposeSuitsNoGameIsSwitchedToTheGame)
     const auto fixed = ProfileAnswers::RequiredPurposeAnswer(
         {Answer(38, test.marriage, false), Answer(ProfileAnswers::kPurposeProfileId, test.purposes, true)});
     ASSERT_EQ(fixed.has_value(), test.isSwitched) << test.purposes.front();
-    if (fixed) EXPECT_THAT(fixed->profileValueList, ElementsAre(0));
+    if (fixed) EXPECT_THAT(fixed->profileValueList, Optional(ElementsAre(0)));
   }
   EXPECT_FALSE(ProfileAnswers::RequiredPurposeAnswer({Answer(38, {1}, false)})) << "no purpose answered yet";
 }

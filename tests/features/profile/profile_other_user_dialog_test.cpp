@@ -87,7 +87,7 @@ TEST_F(ProfileOtherUserDialog, ShortensEachAnswerToSeventeenUnitsAndAnEllipsis) 
     UserDataInfo seen = ProfileOf(41, "Ren");
     seen.userProfileList.push_back({.userId = 41,
                                     .profileId = ConstFashionContest::FirstProfileId(),
-                                    .profileValueList = {0},
+                                    .profileValueList = std::vector<int32_t>{0},
                                     .answerTime = QenEnv::Now()});
     UserDataCacheManager::Set(seen);
     ProfileOtherUserDialogFactory::Create({.userDataProfile = seen}).Subscribe();

@@ -83,6 +83,45 @@ TEST_F(ItemBox, ATappedRowLendsTheDetailItsIconWithTheCount) {
   EXPECT_EQ(TextOf("item_box_dialog/iconNumText"), "x3");
 }
 
+// The grid marks the selected item from the opening on, and again when its tab is shown anew, for as long as the user
+// data holds that item as it was; an item whose record changed is no longer marked, though the detail still shows it.
+TEST_F(ItemBox, TheSelectedRowStaysMarkedWhileItsRecordIsUnchanged) {
+  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+  const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::C, 2),
+                                           Crop(2, turnip.id, QualityType::A, 3)};
+  ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
+  ItemBoxDialogFactory::Create({.userCropList = crops}).Subscribe();
+  Advance(0.4);
+  // The count of the row that the ring marks, or nothing when no single row is marked.
+  const auto markedRow = [this]() -> std::optional<std::string> {
+    const std::vector<Sighting> rings = Look("icon_item/selectedRing");
+    if (rings.size() != 1) return std::nullopt;
+    for (const std::string count : {"x2", "x3"}) {
+      for (const Sighting& text : Look("icon_item/=" + count)) {
+        if (rings.front().rect.Contains(text.rect.Center())) return count;
+      }
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(markedRow(), std::optional<std::string>("x2"));
+  Shot("item_box_opened_marked");
+
+  Tap("tab", "[MATERIAL]");
+  Advance(0.4);
+  Tap("tab", "[CROP]");
+  Advance(0.4);
+  EXPECT_EQ(markedRow(), std::optional<std::string>("x2"));
+
+  // The selected crop changed meanwhile: the detail keeps it, the grid marks nothing.
+  ApplicationContext::UserData().userCropList.front().num = 5;
+  Tap("tab", "[MATERIAL]");
+  Advance(0.4);
+  Tap("tab", "[CROP]");
+  Advance(0.4);
+  EXPECT_TRUE(Look("icon_item/selectedRing").empty());
+  EXPECT_EQ(TextOf("item_box_dialog/detailItemNumText"), "2");
+}
+
 TEST_F(ItemBox, FitsItsTextsInFourLanguages) {
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::A, 1200),

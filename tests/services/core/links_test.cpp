@@ -5,12 +5,14 @@
 #include "master/tables/task.h"
 #include "prefs/invite.h"
 #include "server/context/settings.h"
+#include "services/core/analytics/analytics_manager.h"
 #include "services/core/analytics/attribution_manager.h"
 #include "services/core/analytics/milestones.h"
 #include "services/core/links/invite_util.h"
 #include "services/core/links/link_cipher.h"
 #include "services/core/links/lusken_link.h"
 #include "tests/services/core/device_test.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -153,6 +155,19 @@ TEST_F(MilestoneEvents, EachServiceHasItsOwnRegistrationEvents) {
   Milestones::CompleteRegistration(7, "12345", GenderType::NonBinary);
   EXPECT_THAT(Actions("analytics"), ElementsAre("sign_up", "complete_registration_female"));
   EXPECT_THAT(Actions("attribution"), ElementsAre("af_complete_registration", "af_complete_registration_non_binary"));
+}
+
+// The mail address reaches the conversion measurement, which keeps only its digest; the log names the step alone, so
+// that a log sent with a report holds no address.
+TEST_F(MilestoneEvents, TheMailAddressIsMeasuredAndNeverLogged) {
+  std::vector<std::string> lines;
+  const ScopedLogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  AnalyticsManager::SetEmail("mio@example.com");
+  EXPECT_THAT(lines, ElementsAre("SetEmail"));
+  const auto records = Journal::Read("analytics");
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().action, "measureConversion");
+  EXPECT_EQ(records.back().details.at("addressDigest"), Sha256Hex("mio@example.com"));
 }
 
 TEST_F(MilestoneEvents, EachLoginDayCountsOnce) {

@@ -102,6 +102,34 @@ TEST_F(Notifications, ComingBackCancelsOnlyTheKindsWhoseNoticeIsOn) {
   }
 }
 
+// The constants that word the reminders are shown as they stand, their placeholders filled: one that looks like a text
+// key is not looked up.
+TEST_F(Notifications, TheWordingConstantsAreShownAsTheyStand) {
+  SetConstants({{"FarmLocalPushNotificationMessage", "[NOTIFICATION_MESSAGE_FARM]"},
+                {"MineLocalPushNotificationMessage", "[NOTIFICATION_MESSAGE_MINE]"},
+                {"CalendarEventLocalPushNotificationMessageIndividual", "[{title}] {intervalText}"}});
+  Plant(1, 3600);
+  ASSERT_TRUE(RegisterFarmHarvestTimerLocalPushNotification());
+  UserObjeInfo& obje = data.userObjeList.emplace_back();
+  obje.id = 7;
+  obje.level = 1;
+  data.userMineList.push_back({.userObjeId = 7, .lastPickedTime = serverNow});
+  ASSERT_TRUE(RegisterMinePickTimerLocalPushNotification());
+  data.userCalendarEventList.push_back({.id = 1,
+                                        .title = "Picnic",
+                                        .nextEventDate = serverNow.AddDays(3),
+                                        .notificationIntervalType = IntervalType::Days,
+                                        .notificationIntervalValue = 2});
+  RegisterUserCalendarEventLocalPushNotificationObservable().Subscribe();
+  std::vector<std::string> texts;
+  for (const auto& [id, notification] : NotificationCenter::Scheduled()) texts.push_back(notification.text);
+  EXPECT_THAT(texts, testing::UnorderedElementsAre("[NOTIFICATION_MESSAGE_FARM]", "[NOTIFICATION_MESSAGE_MINE]",
+                                                   testing::StartsWith("[Picnic] ")));
+  UnregisterFarmHarvestTimerLocalPushNotification();
+  UnregisterMinePickTimerLocalPushNotification();
+  UnregisterUserCalendarEventLocalPushNotification();
+}
+
 TEST_F(Notifications, MinesAreAnnouncedWhenWhatWasPickedHasRefilled) {
   LocalPrefsUtil::Config::MinePickNotice.Set(true);
   SetConstants({{"MineUpdateTimeInSeconds", "600"}});

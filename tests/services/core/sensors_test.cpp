@@ -80,6 +80,26 @@ TEST_F(Sensors, AFixHasThePlaceOrTellsThatLocationIsRefused) {
   EXPECT_THAT(Actions("permissions"), testing::ElementsAre("request"));
 }
 
+// The service is looked at as it starts and after each of the first three waits of 0.3 s; the pass after the fourth
+// wait gives up without a look. So a first fix that comes later than 0.9 s after the start is not read.
+TEST_F(Sensors, AFixIsLookedForFourTimes) {
+  const struct {
+    double secondsToFirstFix;
+    bool isFixed;
+  } cases[] = {{0.2, true}, {0.8, true}, {1.1, false}};
+  for (const auto& [secondsToFirstFix, isFixed] : cases) {
+    Device::Traits().location.secondsToFirstFix = secondsToFirstFix;
+    std::optional<UserGpsInfo> fix;
+    VelmoraGpsManager::GetGpsObservable().Subscribe([&](const UserGpsInfo& value) { fix = value; });
+    Pass(2);
+    ASSERT_TRUE(fix) << secondsToFirstFix;
+    EXPECT_EQ(fix->latitude != 0, isFixed) << secondsToFirstFix;
+    EXPECT_EQ(fix->dateTime, serverNow) << secondsToFirstFix;
+    EXPECT_EQ(LocationService::Status(), LocationService::State::Stopped) << secondsToFirstFix;
+  }
+  Device::Traits().location = {};
+}
+
 TEST_F(Sensors, OnlyVibratesWhenSwitchedOnAndGivenALength) {
   VibrationManager::Vibrate(VibrationConfig::harvestCrop);
   LocalPrefsUtil::Config::EnableVibration.Set(true);

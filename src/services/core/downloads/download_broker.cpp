@@ -58,6 +58,12 @@ Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
   co_return {};
 }
 
+// The windows closed and the notice open, the failure is written to the log.
+void ReturnToTitleAndLog(Failure failure, bool closesWindows, const std::string& errorLine) {
+  ReturnToTitle(failure, closesWindows).Subscribe();
+  if (!errorLine.empty()) LogError(errorLine);
+}
+
 // The step that failed ends there. The way back to the title goes on by itself, after the step's own turn: the
 // windows that it closes may hold the flow that made the step, as the garden screen holds a new day's refresh, and
 // closing them ends that flow. A file that failed on its way to its place has asked about a restart already; this
@@ -65,15 +71,16 @@ Observable<Unit> ReturnToTitle(Failure failure, bool closesWindows) {
 template <class T>
 Observable<T> OnErrorHandle(std::exception_ptr error, Failure failure) {
   bool isTimeOut = false;
+  std::string errorLine;
   try {
     std::rethrow_exception(error);
   } catch (const TimeoutError&) {
     failure = {"[ERROR]", "[ASSET_LOADER_TIME_OUT]"};
     isTimeOut = true;
   } catch (const std::exception& cause) {
-    LogError(Described(cause) + cause.what());
+    errorLine = Described(cause) + cause.what();
   }
-  PostToMainThread([failure, isTimeOut] { ReturnToTitle(failure, !isTimeOut).Subscribe(); });
+  PostToMainThread([failure, isTimeOut, errorLine] { ReturnToTitleAndLog(failure, !isTimeOut, errorLine); });
   return Observable<T>::Empty();
 }
 

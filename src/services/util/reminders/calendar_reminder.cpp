@@ -10,7 +10,6 @@
 #include "services/core/core_hooks.h"
 #include "services/core/other_users.h"
 #include "services/util/calendar_event_util.h"
-#include "services/util/reminders/reminder_wording.h"
 #include "services/util/text_util.h"
 
 namespace velmora::CalendarReminder {
@@ -56,11 +55,11 @@ Observable<std::string> Message(UserCalendarEventInfo event) {
 
   // Without a partner to name, a shared event is announced like the player's own.
   if (partner && IsShared(event)) {
-    co_return StringUtil::ReplaceDefinedWords(ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageShare()),
+    co_return StringUtil::ReplaceDefinedWords(ConstCalendarEvent::LocalPushNotificationMessageShare(),
                                               {partner->name, title, IntervalText(event)});
   }
-  co_return StringUtil::ReplaceDefinedWords(
-      ReminderWording(ConstCalendarEvent::LocalPushNotificationMessageIndividual()), {title, IntervalText(event)});
+  co_return StringUtil::ReplaceDefinedWords(ConstCalendarEvent::LocalPushNotificationMessageIndividual(),
+                                            {title, IntervalText(event)});
 }
 
 }  // namespace velmora::CalendarReminder

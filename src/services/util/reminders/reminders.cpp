@@ -17,7 +17,6 @@
 #include "server/context/locale/text.h"
 #include "services/core/notifications/push_notification_manager.h"
 #include "services/util/reminders/calendar_reminder.h"
-#include "services/util/reminders/reminder_wording.h"
 
 namespace velmora::VelmoraPushNotificationManager {
 namespace {
@@ -78,8 +77,8 @@ bool RegisterHarvest(const UserFarmInfo& farm) {
   if (!crop || !fireTime) return false;
   // The family does not give away which crop the seed turned into.
   const CropFamilyMB* family = GetMasterOf<CropFamilyMB>().Get(crop->cropFamily);
-  const std::string text = StringUtil::ReplaceDefinedWord(ReminderWording(ConstFarm::LocalPushNotificationMessage()),
-                                                          family ? family->name() : crop->name());
+  const std::string text =
+      StringUtil::ReplaceDefinedWord(ConstFarm::LocalPushNotificationMessage(), family ? family->name() : crop->name());
   return farmReminders->ScheduleIfWanted(text, *fireTime, farm.seedId);
 }
 
@@ -160,7 +159,7 @@ bool RegisterMinePickTimerLocalPushNotification() {
   const auto fireTime = due ? FireTimeOf(*due) : std::nullopt;
   if (!fireTime || !WillSendLocalPushNotificationEvenAtMidnight(*fireTime)) return false;
   mineReminders->CancelAll();
-  return mineReminders->ScheduleIfWanted(ReminderWording(ConstMine::LocalPushNotificationMessage()), *fireTime);
+  return mineReminders->ScheduleIfWanted(ConstMine::LocalPushNotificationMessage(), *fireTime);
 }
 
 Observable<bool> RegisterUserCalendarEventLocalPushNotificationObservable() {

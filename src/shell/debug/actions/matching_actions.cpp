@@ -64,7 +64,8 @@ Observable<Unit> OpenSwipeMatching() {
 Observable<Unit> UpdateFilter() {
   UserMatchingFilterInfo filter;
   filter.userId = ApplicationContext::userId();
-  filter.profileFilterList = {{.profileId = FirstId<ProfileMB>(), .targetIndexList = {1, 2, 3}}};
+  filter.profileFilterList =
+      std::vector<ProfileFilterMI>{{.profileId = FirstId<ProfileMB>(), .targetIndexList = {1, 2, 3}}};
   CommonInputDialogRequest request;
   request.title = "マッチングフィルター更新";
   request.content = "更新する下限年齢を入力してください";

@@ -105,11 +105,12 @@ std::vector<TutorialCategoryType> CategoriesToClear() {
   return categories;
 }
 
-// One after another; a category the server has cleared already counts as done.
+// One after another; a category that the server has cleared already ends quietly, and the later ones are not sent.
 void ClearCategoriesFrom(std::shared_ptr<const std::vector<TutorialCategoryType>> categories, size_t index) {
   if (index >= categories->size()) return;
-  const auto next = [categories, index] { ClearCategoriesFrom(categories, index + 1); };
-  APIConnection::TutorialStep((*categories)[index], next).Subscribe([next](const TutorialStepApiResponse&) { next(); });
+  APIConnection::TutorialStep((*categories)[index]).Subscribe([categories, index](const TutorialStepApiResponse&) {
+    ClearCategoriesFrom(categories, index + 1);
+  });
 }
 
 EntryList TutorialEntries() {

@@ -18,6 +18,8 @@ Item {
     // Room that the garden screen's header and footer take, as they lie in front of every other window.
     property real topInset: Theme.barHeight
     property real bottomInset: 0
+    // Room below the column of children, from the bottom of the window.
+    readonly property real bodyBottomMargin: 32 + bottomInset
     // The garden's footer shows through the room below, where the window's copies of its buttons lie.
     property bool showsFooter: false
     property string tag
@@ -49,7 +51,7 @@ Item {
         ColumnLayout {
             id: body
             anchors { top: ribbon.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
-            anchors { margins: 32; topMargin: Theme.gap; bottomMargin: 32 + window.bottomInset }
+            anchors { margins: 32; topMargin: Theme.gap; bottomMargin: window.bodyBottomMargin }
             spacing: Theme.gap
         }
         Item { id: over; anchors.fill: parent }
