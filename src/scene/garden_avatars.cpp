@@ -1,7 +1,6 @@
 #include "scene/garden_avatars.h"
 
 #include "avatar/garden_player.h"
-#include "base/scheduler.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
 #include "scene/field/garden_avatar_property.h"
@@ -20,8 +19,6 @@ constexpr auto kTheLawnKey = "[MEET_ON_THE_LAWN_ACROSS_THE_BRIDGE]";
 
 Observable<std::shared_ptr<GardenPlayer>> CreateAvatarObservable(UserAvatarInfo userAvatar, bool isPair, Vec3 position,
                                                                  bool isLoveArea, bool isCoupleOffer) {
-  // The container comes from the asset loader, which hands it over on a later frame, never at once.
-  co_await NextFrame();
   const WorldObject container = WorldObject::Create(isPair ? "pairContainer" : kPlayerContainerTag);
   const auto player = container.Add<GardenPlayer>();
   container.CreateChild("GardenAvatarProperty").Add<GardenAvatarProperty>();

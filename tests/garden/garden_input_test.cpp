@@ -1,3 +1,5 @@
+#include <set>
+
 #include "avatar/garden_player.h"
 #include "base/lifetime.h"
 #include "base/lists.h"
@@ -7,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/ui/canvas.h"
 #include "records/endpoints/farm.h"
+#include "records/qen_env.h"
 #include "scene/camera_controller.h"
 #include "scene/field/field_marks.h"
 #include "scene/field/garden_farm_property.h"
@@ -323,6 +326,53 @@ TEST_F(FarmStrokes, APauseInMidStrokeTellsTheStrokeFailedAndSendsNothing) {
   Advance(2);
   EXPECT_TRUE(server.Requests("farm/harvestList").empty());
   EXPECT_EQ(CropsShown(), plots) << "the cut crops are back";
+}
+
+// A plot's wetness changes only while a crop grows on it: a ripe crop and an empty plot keep what they had.
+TEST_F(GardenInput, OnlyAGrowingCropMakesThePlotWetAnew) {
+  using enum UserFarmCurrentStateType;
+  constexpr int64_t kCrop = 201;  // Grows for 60 seconds and needs water every 30.
+  const UserFarmInfo plot = *FindIf(ApplicationContext::UserData().userFarmList, [](const UserFarmInfo& farm) {
+    return farm.userGardenId == ApplicationContext::userGardenId();
+  });
+  const auto field = GardenManager::GetGardenFarmProperty(plot);
+  ASSERT_TRUE(field);
+  const auto sync = [&](UserFarmCurrentStateType state, int plantedSecondsAgo, int wateredSecondsAgo) {
+    UserFarmInfo record = plot;
+    record.currentState = state;
+    record.seedId = state == None ? 0 : 20130001;
+    record.cropId = state == None ? 0 : kCrop;
+    record.plantTime = QenEnv::Now().AddSeconds(-plantedSecondsAgo);
+    record.lastSprinkleWaterTime = QenEnv::Now().AddSeconds(-wateredSecondsAgo);
+    record.harvestDuration = 60;
+    Run(field->CreateCropObjects(record));
+    field->SyncFarm(record);
+    Advance(0.1);
+  };
+  const struct {
+    const char* what;
+    UserFarmCurrentStateType before, after;
+    int wateredSecondsAgo;  // Of the growing crop.
+    bool isWet;
+  } cases[] = {
+      {"a watered crop harvested leaves a wet plot", Farming, None, 0, true},
+      {"a dry crop harvested leaves a dry plot", Farming, None, 40, false},
+      {"a crop that dried before it ripened stays dry", Farming, WaitingForHarvest, 40, false},
+      {"a watered crop that ripens stays wet", Farming, WaitingForHarvest, 0, true},
+  };
+  // The soil looks the same wet or dry: the watering icon alone says that a crop wants water.
+  const auto soil = [&] { return field->object().Find("soil").Sprites().at(0).address; };
+  std::set<std::string> soilLooks;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sync(c.before, 10, c.wateredSecondsAgo);
+    ASSERT_TRUE(field->HasCropObject());
+    soilLooks.insert(soil());
+    sync(c.after, 70, c.wateredSecondsAgo);
+    EXPECT_EQ(field->IsWet(), c.isWet);
+    soilLooks.insert(soil());
+  }
+  EXPECT_EQ(soilLooks.size(), 1u) << *soilLooks.begin();
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ Observable<Unit> CoupleOfferEffect::InitObservable(int64_t shareUserId, bool isM
 
   const Vec3 left{-100, 0, 0.6f};
   const Vec3 right{100, 0, 0.6f};
+  // The pair's avatars come from the asset loader, which hands them over on a later frame: the scene takes the screen
+  // only once whoever started it has done what it does next (an acceptance in the chat closes the chat and goes home).
+  co_await NextFrame();
   auto own = co_await GardenAvatars::CreateAvatarObservable(ApplicationContext::UserData().userAvatar.value(), false,
                                                             isMyAvatarOnTheLeft ? left : right, false);
   (isMyAvatarOnTheLeft ? _leftPlayer : _rightPlayer) = own;

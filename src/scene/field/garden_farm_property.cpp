@@ -54,9 +54,11 @@ Observable<Unit> GardenFarmProperty::CreateCropObjects(const UserFarmInfo& recor
 
 void GardenFarmProperty::SyncFarm(const UserFarmInfo& record) {
   userFarm = record;
-  SetWet(HasCropObject());
+  // A plot without a crop, or with a ripe one, keeps the wetness it had: only a growing crop is watered anew.
+  SetWet(_isWet);
   if (!HasCropObject()) return;
   if (record.currentState == WaitingForHarvest) return ForceGrowth();
+  SetWet(true);
   _growth.Dispose();
   if (IsTutorial(record)) return;
   SetDryTimer();
@@ -112,9 +114,10 @@ void GardenFarmProperty::SetDryTimer() {
   _dryTimer = Delay(std::max(crop->waterDuration - sinceWatering, 0)).Subscribe(dry).AddTo(lifetime());
 }
 
+// The soil looks the same wet or dry: a crop that wants water says so with the watering icon.
 void GardenFarmProperty::SetWet(bool isWet) {
   _isWet = isWet;
-  _soil.SetPicture(FarmPicture(!userFarm ? "fallow" : isWet ? "watered" : "dry"));
+  _soil.SetPicture(FarmPicture(userFarm ? "tilled" : "fallow"));
 }
 
 void GardenFarmProperty::Release() {

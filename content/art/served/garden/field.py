@@ -17,15 +17,10 @@ _HOUSE_LEVELS = 5
 _FEED_PHASES = {1: 6, 2: 3, 3: 1}
 
 
-def _plot(soil, is_wet=False):
+def _plot(soil):
     furrows = [
         [stroke(f"M-98 {y} H98", dark(soil, 0.22), 9), stroke(f"M-94 {y - 14} H94", light(soil, 0.12), 7)]
         for y in (-156, -108, -60)
-    ]
-    glints = [
-        ellipse(x, y, 11, 3.5, SKY, line=0, opacity=0.7)
-        for x, y in ((-70, -60), (84, -108), (-10, -156), (60, -60))
-        if is_wet
     ]
     return [
         box(-142, -196, 284, 194, dark(GRASS, 0.16), 34, line=0),
@@ -33,7 +28,6 @@ def _plot(soil, is_wet=False):
         box(-136, -214, 272, 190, light(WOOD, 0.35), 28),
         box(-121, -199, 242, 160, soil, 18, line=3),
         furrows,
-        glints,
     ]
 
 
@@ -48,8 +42,7 @@ def _fallow():
 
 def _draw_farms():
     framed("Garden/Object/Farm/fallow", _PLOT_FRAME, _fallow())
-    framed("Garden/Object/Farm/dry", _PLOT_FRAME, _plot(light(SOIL, 0.22)))
-    framed("Garden/Object/Farm/watered", _PLOT_FRAME, _plot(dark(SOIL, 0.3), is_wet=True))
+    framed("Garden/Object/Farm/tilled", _PLOT_FRAME, _plot(light(SOIL, 0.22)))
     for row in read_table("crop"):
         family = row["cropFamily"]
         for stage, plant in enumerate(

@@ -1,6 +1,8 @@
 #include "shell/debug/tools/local_prefs_tools.h"
 
+#include <cctype>
 #include <charconv>
+#include <type_traits>
 #include <variant>
 
 #include "base/strings.h"
@@ -16,12 +18,28 @@ std::string CategoryOf(std::string_view key) {
   return {};
 }
 
+// A number as the device writes it: spaces around it, a sign before it and, in a decimal, commas between the digits of
+// its whole part, as in "+5" or "1,500.5".
 template <class Number>
 std::optional<Number> Parse(std::string_view raw) {
-  const std::string text = Trim(raw);
+  std::string text = Trim(raw);
+  // One sign at most.
+  if (text.starts_with('+') && !text.starts_with("+-")) text.erase(0, 1);
+  if constexpr (std::is_floating_point_v<Number>) {
+    const size_t wholeEnd = std::min(text.find_first_of(".eE"), text.size());
+    for (size_t comma = text.rfind(',', wholeEnd); comma != std::string::npos && comma < wholeEnd;
+         comma = comma == 0 ? std::string::npos : text.rfind(',', comma - 1)) {
+      const bool isBetweenDigits = comma > 0 && comma + 1 < text.size() &&
+                                   std::isdigit(static_cast<unsigned char>(text[comma - 1])) &&
+                                   std::isdigit(static_cast<unsigned char>(text[comma + 1]));
+      if (!isBetweenDigits) return std::nullopt;
+      text.erase(comma, 1);
+    }
+  }
+  if (text.empty() || text.front() == '+') return std::nullopt;
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
