@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "features/coax/coax_send_dialog.h"
+#include "master/constants/shop.h"
 #include "server/api/endpoints/gacha.h"
+#include "services/core/other_users.h"
 #include "tests/garden/garden_test.h"
 
 namespace velmora {
@@ -11,7 +13,7 @@ namespace {
 class CoaxSend : public GardenTest {
  protected:
   // Opens the window on the partner's boxes as the server has them.
-  ApiUser Open() {
+  ApiUser Open(std::vector<UserTaskInfo> tasks = {}) {
     const ApiUser partner = Pair();
     EnterGarden();
     std::vector<GachaBoxInfo> boxes;
@@ -19,7 +21,8 @@ class CoaxSend : public GardenTest {
       boxes = answer.gachaBoxList;
       return Unit{};
     }));
-    CoaxSendDialogFactory::Create({.shareUserId = partner.id(), .gachaBoxList = boxes}).Subscribe();
+    CoaxSendDialogFactory::Create({.shareUserId = partner.id(), .gachaBoxList = boxes, .userTaskList = tasks})
+        .Subscribe();
     Advance(1);
     return partner;
   }
@@ -54,6 +57,20 @@ TEST_F(CoaxSend, OpensOnTheChosenBannerInFull) {
   const auto top = std::ranges::max_element(banners, {}, [](const Sighting& banner) { return banner.rect.y; });
   EXPECT_LE(top->rect.y + top->rect.height, list.y + list.height) << "the first banner is scrolled out at the top";
   EXPECT_GE(top->rect.y, list.y);
+}
+
+// A piece tapped asks the partner's profile for the name that the confirmation shows.
+TEST_F(CoaxSend, APieceTappedFetchesThePartnersProfileForTheConfirmation) {
+  const ApiUser partner = Open({{.taskId = ConstCoax::OpenTaskId(), .completeTime = server.Now()}});
+  // What the garden fetched of the partner is forgotten, so that the confirmation's own fetch shows.
+  ApplicationContext::ClearUserDataInfoFromCache(partner.id());
+  server.ClearRequests();
+  Tap("avatar_parts_icon_item/iconButton");
+  WaitFor("coax_send_confirm_dialog/presentButton");
+  std::vector<std::string> fetched;
+  for (const LoggedRequest& request : server.Requests("user/getUserData")) fetched.push_back(request.path);
+  EXPECT_THAT(fetched, testing::ElementsAre("user/getUserDataProfile"));
+  EXPECT_TRUE(Sees("~Ren"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "tests/driver/ui_test.h"
+#include "tests/support/log_sink.h"
 
 namespace velmora {
 namespace {
@@ -176,6 +177,20 @@ TEST_F(UiTest, ATemplateCompiledAheadIsMadeAsAtItsFirstUse) {
   EXPECT_TRUE(covers.Find("badge"));
   EXPECT_TRUE(controls.Find("slider"));
   EXPECT_THROW(Widget::Instantiate("no_such_sample", Canvas::Layer("samples", 2)), std::runtime_error);
+}
+
+// A template that the app does not hold is told of as a warning with its name in lower case, as every built-in
+// resource that is missing is, and the view that asked for it is not made.
+TEST_F(UiTest, AMissingTemplateIsWarnedOfByItsName) {
+  std::vector<std::string> warnings;
+  {
+    const LoggedLines logged([](LogLevel level, std::string_view line) {
+      return level == LogLevel::Warning && line.starts_with("Fail LoadAsset");
+    });
+    EXPECT_THROW(Widget::Instantiate("No_Such_Sample", Canvas::Layer("samples", 0)), std::runtime_error);
+    warnings = logged.lines();
+  }
+  EXPECT_THAT(warnings, ElementsAre("Fail LoadAsset<T> Path : no_such_sample"));
 }
 
 // A wait for templates compiled ahead ends once the last of them is done, whether it compiled or not, while the frames

@@ -139,7 +139,7 @@ class CoaxSendDialogUIScript : public GenericDialogBase<CoaxSendDialogRequest, C
     if (!garden) co_return {};
     const int64_t gardenId = garden->id;
     const auto partner =
-        co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, param().shareUserId);
+        co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, param().shareUserId);
     const std::string name = partner && partner->userDetail ? partner->userDetail->name : std::string();
     const auto answer = co_await CoaxSendConfirmDialogFactory::Create(
         {.shareUserId = param().shareUserId,

@@ -12,6 +12,7 @@
 
 #include "base/line_breaks.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "platform/input.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/painted_items.h"
@@ -160,7 +161,12 @@ QQmlComponent& Stage::Template(std::string_view name) {
     _templatesAhead.erase(ahead);
   }
   CallThoseCompiled();
-  if (!component->isReady()) throw std::runtime_error(component->errorString().trimmed().toStdString());
+  if (!component->isReady()) {
+    // A template the app does not hold is a missing built-in resource, and is told of as each of them is.
+    if (!QFileInfo::exists(component->url().toLocalFile()))
+      LogWarning("Fail LoadAsset<T> Path : " + ToLower(Replace(name, "\\", "/")));
+    throw std::runtime_error(component->errorString().trimmed().toStdString());
+  }
   return *_templates.emplace(name, std::move(component)).first->second;
 }
 

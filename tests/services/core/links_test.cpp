@@ -71,6 +71,11 @@ TEST_F(Links, TheCipherMeetsItsVectorWhenKeyAndVectorAreGiven) {
   // AES-256-CBC of the query under that key and vector, the vector in front.
   EXPECT_EQ(Encrypt("inviteUserId=42"), "param=AAECAwQFBgcICQoLDA0OD1cm5aix2xnl93KyNt9wVxg");
   EXPECT_EQ(Encrypt("inviteUserId=42"), Encrypt("inviteUserId=42"));
+  // What the cipher text holds is read as UTF-8: a malformed sequence comes back as the replacement character.
+  EXPECT_EQ(Decrypt(Encrypt("id=\xff"
+                            "1")),
+            "id=\uFFFD"
+            "1");
   // The setting's key no longer opens it.
   VelmoraLuskenEncryptor::SetKeyProvider(nullptr);
   EXPECT_THROW(Decrypt("param=AAECAwQFBgcICQoLDA0OD1cm5aix2xnl93KyNt9wVxg"), CryptoError);

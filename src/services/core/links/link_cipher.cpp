@@ -55,7 +55,10 @@ std::string AesEncrypt(std::string_view message) {
 std::string AesDecrypt(std::string_view encryptedMessage) {
   const auto bytes = DecodeCipherText(encryptedMessage);
   if (!bytes || bytes->size() < kAesBlockSize) throw CryptoError("Not a cipher text");
-  return velmora::AesDecrypt(bytes->substr(kAesBlockSize), GetKey(), bytes->substr(0, kAesBlockSize));
+  const std::string plain =
+      velmora::AesDecrypt(bytes->substr(kAesBlockSize), GetKey(), bytes->substr(0, kAesBlockSize));
+  // The query is read as UTF-8 text: a malformed sequence becomes the replacement character.
+  return IsValidUtf8(plain) ? plain : FromCodePoints(ToCodePoints(plain));
 }
 
 }  // namespace velmora::VelmoraLuskenEncryptor
