@@ -191,6 +191,41 @@ TEST_F(ObjeStrengthening, TheTopGradeMarkShowsAtTheTopGradeOnly) {
   }
 }
 
+// A build-up paid in copies of another obje shows that obje's icon, held or not: the cost reads 0 of what is needed
+// where the player holds none of it.
+TEST_F(ObjeStrengthening, TheBuildCostShowsTheObjeItIsPaidIn) {
+  CompleteTask(kObjeBoxOpenTask);
+  EnterGarden();
+  Tap("objeBoxTab");
+  WaitFor("obje_box_window/objeList");
+  const std::vector<ObjeBuildUpTableMB> shipped(GetMasterOf<ObjeBuildUpTableMB>().begin(),
+                                                GetMasterOf<ObjeBuildUpTableMB>().end());
+  constexpr int64_t kUnheld = 200003;
+  ASSERT_EQ(FindBy(ApplicationContext::UserData().userObjeList, &UserObjeInfo::objeId, kUnheld), nullptr);
+  const struct {
+    int64_t itemId;
+    int64_t shownObje;
+    const char* cost;
+  } cases[] = {{0, kSprout, "1/2"}, {kUnheld, kUnheld, "0/2"}};
+  for (const auto& [itemId, shownObje, cost] : cases) {
+    SCOPED_TRACE(itemId);
+    std::vector<ObjeBuildUpTableMB> rows{
+        {.id = -1, .buildType = 1, .nextBuild = 2, .itemType = ItemType::Obje, .itemId = itemId, .num = 2}};
+    rows.insert(rows.end(), shipped.begin(), shipped.end());
+    MasterRecord::SetMasterOf(std::move(rows));
+    Advance(1);
+    Tap("&IconImage/Obje/300001/Card/first");
+    WaitFor("obje_detail_window/levelUpButton");
+    Tap("[OBJE_DETAIL_BUILD]");
+    Advance(0.5);
+    EXPECT_EQ(TextOf("obje_detail_window/buildCostText"), cost);
+    EXPECT_TRUE(Sees(Format("obje_detail_window/&IconImage/Obje/{0}/Icon/first", shownObje)));
+    if (itemId == kUnheld) Shot("obje_detail_build_unheld_cost");
+    Tap("obje_detail_window/closeButton");
+    WaitFor("obje_box_window/objeList");
+  }
+}
+
 TEST_F(ObjeStrengthening, ARankUpMaterialIsSoughtInTheBattlesOnceTheyAreOpen) {
   OpenDetail();
   Tap("[OBJE_DETAIL_RANK]");

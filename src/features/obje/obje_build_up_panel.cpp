@@ -123,7 +123,9 @@ void ObjeBuildUpPanel::Refresh() {
     const UserObjeInfo* record =
         row->itemId < 1 ? &userObje : FindBy(UserData().userObjeList, &UserObjeInfo::objeId, row->itemId);
     held = record ? record->num - 1 : 0;
-    if (record) _buildCostIcon.SetPicture(Format("IconImage/Obje/{0}/Icon/first", record->objeId));
+    // The obje that pays shows whether it is held or not, and never the picture of the obje seen before.
+    const int64_t payingObje = row->itemId < 1 ? userObje.objeId : row->itemId;
+    _buildCostIcon.SetPicture(Format("IconImage/Obje/{0}/Icon/first", payingObje));
   } else {
     held = ItemUtil::GetPossessionNum(UserData(), ItemType::Property, row->itemId);
     _buildCostIcon.SetPicture(ItemUtil::GetIconImagePath(row->itemType, row->itemId));
