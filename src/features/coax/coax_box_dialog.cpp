@@ -180,7 +180,8 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
 
   void OnTapBanner(const GachaBoxInfo& box) {
     if (_currentGachaBox && _currentGachaBox->id == box.id) {
-      _bannerList->UpdateCurrentDisplayItems();
+      // Nothing changes: the banner stays on, and no badge is asked again.
+      KeepBannersSelected(box.id);
       return;
     }
     CreateNewUserCoaxList();
@@ -188,12 +189,17 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
     RefreshTargetAvatarEquipmentPanel(box);
     RefreshTabBadge();
     // The banners ring as one group: the tapped one alone is on, and its badge alone is asked again.
+    KeepBannersSelected(box.id);
     for (int index = 0; index < std::ssize(_targetGachaBoxList); ++index) {
       const auto banner = _bannerList.CellAt(index);
-      if (!banner) continue;
-      const bool isTapped = _targetGachaBoxList[index].id == box.id;
-      banner->SetSelectionState(isTapped);
-      if (isTapped) banner->ActivateBadge(box.id);
+      if (banner && _targetGachaBoxList[index].id == box.id) banner->ActivateBadge(box.id);
+    }
+  }
+
+  void KeepBannersSelected(int64_t boxId) {
+    for (int index = 0; index < std::ssize(_targetGachaBoxList); ++index) {
+      if (const auto banner = _bannerList.CellAt(index))
+        banner->SetSelectionState(_targetGachaBoxList[index].id == boxId);
     }
   }
 

@@ -218,6 +218,12 @@ TEST_F(CoaxBox, ATappedBannerAloneAsksAgainOfItsBadge) {
   Shot("coax_box_second_banner");
   EXPECT_TRUE(RowNames().empty());
   EXPECT_EQ(bannerBadges(), 0u) << "the first box's banner was asked again";
+  // A tap on the banner of the box on show changes nothing: no banner is asked again.
+  Tap(Format("@{0},{1}", berry.x + 60, berry.Center().y));
+  Advance(0.4);
+  Shot("coax_box_banner_on_show_tapped");
+  EXPECT_EQ(bannerBadges(), 0u) << "a tap on the box on show asked the banners again";
+  EXPECT_TRUE(RowNames().empty()) << "the box on show is still the second";
 }
 
 TEST_F(CoaxBox, WithoutAGardenSharedWithThePartnerNothingIsShown) {
