@@ -31,6 +31,15 @@ class PicturebookDialog : public InterfaceTest {
   void Receive(int64_t picturebookId) {
     Data().userPicturebookList.push_back({.id = picturebookId, .picturebookId = picturebookId});
   }
+  // The turnip known twelve times, at quality B at best, alone in the book and open in its detail.
+  void OpenTheTurnipsDetail() {
+    const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
+    Data().userPicturebookStatusList = {turnip};
+    PicturebookDetailDialogFactory::CreateUnlockedDialog(
+        {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
+        .Subscribe();
+    Advance(0.5);
+  }
 };
 
 TEST_F(PicturebookDialog, ATabWithoutSheetsSaysSoAndTheBonusWaitsAtLevelOne) {
@@ -274,12 +283,7 @@ TEST_F(PicturebookDialog, TheRarityIsShownAsTheTagOfItsCell) {
 
 // A quality stage carries the mark of the quality it asks for, C first, and no text; a count stage writes its count.
 TEST_F(PicturebookDialog, QualityStagesCarryTheMarkOfTheirQuality) {
-  const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
-  Data().userPicturebookStatusList = {turnip};
-  PicturebookDetailDialogFactory::CreateUnlockedDialog(
-      {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
-      .Subscribe();
-  Advance(0.5);
+  OpenTheTurnipsDetail();
   std::vector<std::string> marks;
   for (const Sighting& mark : Look("picturebook_score_item/qualityMarkImage")) marks.push_back(mark.picture);
   EXPECT_THAT(marks, testing::ElementsAre("Icon/picturebook_quality_0", "Icon/picturebook_quality_1",
@@ -305,12 +309,7 @@ TEST_F(PicturebookDialog, QualityStagesCarryTheMarkOfTheirQuality) {
 
 // Each stage's reward icon writes the reward's count as a plain number, as many as the stage gives.
 TEST_F(PicturebookDialog, AStagesRewardIconWritesItsCountAsAPlainNumber) {
-  const UserPicturebookStatusInfo turnip = Crop(1, 101, 12, QualityType::B);
-  Data().userPicturebookStatusList = {turnip};
-  PicturebookDetailDialogFactory::CreateUnlockedDialog(
-      {.userPicturebookStatus = turnip, .openState = OpenState::Opened})
-      .Subscribe();
-  Advance(0.5);
+  OpenTheTurnipsDetail();
   const std::vector<Sighting> everything = Look();
   std::vector<std::string> counts;
   for (const Sighting& chip : Look("picturebook_score_item/iconNumText")) {

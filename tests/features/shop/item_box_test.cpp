@@ -29,6 +29,15 @@ class ItemBox : public InterfaceTest {
     crop.num = num;
     return crop;
   }
+  // Two rows of the first crop, two at quality C and three at A, held and open in the crop tab.
+  void OpenWithTwoTurnips() {
+    const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
+    const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::C, 2),
+                                             Crop(2, turnip.id, QualityType::A, 3)};
+    ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
+    ItemBoxDialogFactory::Create({.userCropList = crops}).Subscribe();
+    Advance(0.4);
+  }
 };
 
 TEST_F(ItemBox, AnEmptyKindCoversBothSellButtons) {
@@ -62,12 +71,7 @@ TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
 // The detail first shows the selected crop from its record, with its count beside it; a tapped row lends the detail
 // its own icon, count included, and the count then follows the crop shown.
 TEST_F(ItemBox, ATappedRowLendsTheDetailItsIconWithTheCount) {
-  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
-  const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::C, 2),
-                                           Crop(2, turnip.id, QualityType::A, 3)};
-  ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
-  ItemBoxDialogFactory::Create({.userCropList = crops}).Subscribe();
-  Advance(0.4);
+  OpenWithTwoTurnips();
   EXPECT_FALSE(Sees("item_box_dialog/iconNumText"));
   EXPECT_EQ(TextOf("item_box_dialog/detailItemNumText"), "2");
 
@@ -86,12 +90,7 @@ TEST_F(ItemBox, ATappedRowLendsTheDetailItsIconWithTheCount) {
 // The grid marks the selected item from the opening on, and again when its tab is shown anew, for as long as the user
 // data holds that item as it was; an item whose record changed is no longer marked, though the detail still shows it.
 TEST_F(ItemBox, TheSelectedRowStaysMarkedWhileItsRecordIsUnchanged) {
-  const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
-  const std::vector<UserCropInfo> crops = {Crop(1, turnip.id, QualityType::C, 2),
-                                           Crop(2, turnip.id, QualityType::A, 3)};
-  ApplicationContext::UserData().userCropList.assign(crops.begin(), crops.end());
-  ItemBoxDialogFactory::Create({.userCropList = crops}).Subscribe();
-  Advance(0.4);
+  OpenWithTwoTurnips();
   // The count of the row that the ring marks, or nothing when no single row is marked.
   const auto markedRow = [this]() -> std::optional<std::string> {
     const std::vector<Sighting> rings = Look("icon_item/selectedRing");
