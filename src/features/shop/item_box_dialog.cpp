@@ -208,7 +208,7 @@ class ItemBoxPanel : public UIScript {
     _selected = item;
     _grid->UpdateCurrentDisplayItems();
     DrawDetail();
-    _detailIcon->CopyFrom(tapped);
+    _detailIcon->CopyFrom(tapped).SetShadowNoneBackgroundSprite();
     _isDetailCountShown = true;
   }
 

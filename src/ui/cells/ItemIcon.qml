@@ -10,6 +10,8 @@ Panel {
     property real size: 160
     property alias group: toggle.group
     property bool framed: true
+    // A flat face, without the shade at its foot.
+    property bool shadowless: false
     // As RarityType: 0 is none.
     property int rarity: 0
     property string quality
@@ -19,7 +21,7 @@ Panel {
     implicitHeight: size
     radius: width * 0.18
     color: framed ? Theme.white : "transparent"
-    bottomColor: !framed ? "transparent" : rarity > 1 ? Qt.tint(Theme.white, Qt.alpha(rarityColor, 0.35)) : Theme.parchment
+    bottomColor: !framed ? "transparent" : shadowless ? Theme.white : rarity > 1 ? Qt.tint(Theme.white, Qt.alpha(rarityColor, 0.35)) : Theme.parchment
     borderColor: rarityColor
     borderWidth: !framed ? 0 : rarity > 0 ? 6 : Theme.line
     Layout.alignment: Qt.AlignCenter

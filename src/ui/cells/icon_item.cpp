@@ -105,6 +105,7 @@ IconItem& IconItem::CopyFrom(const IconItem& source) {
   _iconImage.SetPicture(source.GetIconImageSprite());
   widget().Set("rarity", source.widget().GetInt("rarity"));
   widget().Set("quality", source.widget().GetString("quality"));
+  widget().Set("shadowless", source.widget().GetBool("shadowless"));
   return *this;
 }
 

@@ -23,7 +23,10 @@ class IconItem : public UIScript {
   void SetItem(const UserItemInfo& userItem);
   void SetItem(const ItemMI& item);
   void SetEmpty();
+  // Also the background, shaded or flat.
   IconItem& CopyFrom(const IconItem& source);
+  // A flat background, without the shade at its foot, for an icon that stands alone in a detail area.
+  void SetShadowNoneBackgroundSprite() { widget().Set("shadowless", true); }
 
   // A picture that does not exist leaves the icon with the one it had.
   void SetIconImage(std::string_view address);

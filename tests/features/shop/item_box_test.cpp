@@ -6,6 +6,7 @@
 #include "features/shop/sell_item_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/farm.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/controls.h"
 #include "prefs/sort.h"
 #include "server/context/application_context.h"
@@ -74,17 +75,22 @@ TEST_F(ItemBox, ATappedRowLendsTheDetailItsIconWithTheCount) {
   OpenWithTwoTurnips();
   EXPECT_FALSE(Sees("item_box_dialog/iconNumText"));
   EXPECT_EQ(TextOf("item_box_dialog/detailItemNumText"), "2");
+  const Widget detailIcon = Widget(SceneObject::FindByName("cropPanel")).Find("detailIcon");
+  EXPECT_FALSE(detailIcon.GetBool("shadowless"));
 
   Tap("icon_item/iconButton", "=x3");
   Advance(0.4);
   EXPECT_EQ(TextOf("item_box_dialog/detailItemNumText"), "3");
   EXPECT_EQ(TextOf("item_box_dialog/iconNumText"), "x3");
+  // The lent icon stands on a flat face, without the shade of the grid's icons.
+  EXPECT_TRUE(detailIcon.GetBool("shadowless"));
   Shot("item_box_tapped_row");
 
-  // A sort keeps the selection, and its icon keeps the count.
+  // A sort keeps the selection, and its icon keeps the count and the flat face.
   Tap("filterButton");
   Advance(0.4);
   EXPECT_EQ(TextOf("item_box_dialog/iconNumText"), "x3");
+  EXPECT_TRUE(detailIcon.GetBool("shadowless"));
 }
 
 // The grid marks the selected item from the opening on, and again when its tab is shown anew, for as long as the user
