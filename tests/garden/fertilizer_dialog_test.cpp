@@ -6,6 +6,7 @@
 #include "features/farm/farm_flows.h"
 #include "features/farm/fertilizer/fertilizer_dialog.h"
 #include "master/constants/shop.h"
+#include "master/master_record.h"
 #include "prefs/sort.h"
 #include "records/endpoints/farm.h"
 #include "rules/fertilizer.h"
@@ -89,6 +90,43 @@ TEST_F(FertilizerDialog, ARowsCountStandsOnItsIcon) {
       return count.rect.Contains(three.rect.Center());
     })) << "a count beside a name";
   }
+}
+
+// The goods that sell a fertilizer are those open when the dialog opens: goods whose task is completed while it stays
+// open bring no row in, however often it is built again, until it is opened anew.
+TEST_F(FertilizerDialog, GoodsOpenedWhileItIsOpenWaitForTheNextOpening) {
+  constexpr int64_t kJumboMix = 3;
+  constexpr int64_t kGateTask = 987654;
+  auto& user = ApplicationContext::UserData();
+  std::erase_if(user.userFertilizerList, [](const UserFertilizerInfo& held) { return held.fertilizerId == kJumboMix; });
+  DistributionItemMI jumbo;
+  jumbo.itemType = ItemType::Fertilizer;
+  jumbo.itemId = kJumboMix;
+  jumbo.num = 1;
+  MasterRecord::SetMasterOf<ShopItemMB>(
+      {{.id = 1,
+        .category = ShopItemCategoryType::CommonItem,
+        .currencyType = ShopItemCurrencyType::Coin,
+        .price = 10,
+        .conditionToOpen =
+            ShopItemConditionToOpenMI{.type = ShopItemConditionToOpenType::TaskProgress, .value = kGateTask},
+        .itemList = {jumbo}}});
+
+  FertilizerDialogFactory::Create({.userFarm = plot}).Subscribe();
+  Advance(1);
+  ASSERT_TRUE(Sees("fertilizer_dialog/itemName"));
+  EXPECT_FALSE(Sees("fertilizer_dialog/=Jumbo Mix")) << "goods whose task is open";
+
+  user.userTaskList.push_back({.taskId = kGateTask, .completeTime = QenEnv::Now()});
+  Tap("useAllToggle");
+  Advance(1);
+  EXPECT_FALSE(Sees("fertilizer_dialog/=Jumbo Mix")) << "a rebuild took goods opened after the opening";
+
+  Tap("fertilizer_dialog/closeButton");
+  Advance(1);
+  FertilizerDialogFactory::Create({.userFarm = plot}).Subscribe();
+  Advance(1);
+  EXPECT_TRUE(Sees("fertilizer_dialog/=Jumbo Mix")) << "the next opening";
 }
 
 constexpr int64_t kSlowSeed = 10130007;  // Four hours to grow.

@@ -45,16 +45,27 @@ bool IsHiddenUnlessHeld(int64_t fertilizerId) {
                   fertilizerId);
 }
 
+bool IsFertilizerGoods(const ShopItemMB& goods) {
+  return goods.category == ShopItemCategoryType::CommonItem && FarmUtil::SellsSingle(goods, ItemType::Fertilizer);
+}
+
+// The fertilizer goods open when the dialog opens; the rows keep to them until it is opened again.
+std::vector<int64_t> OpenGoodsIds() {
+  std::vector<int64_t> ids;
+  for (const ShopItemMB& goods : GetMasterOf<ShopItemMB>().GetAll()) {
+    if (IsFertilizerGoods(goods) && FarmUtil::IsOpenForFarming(UserData(), goods)) ids.push_back(goods.id);
+  }
+  return ids;
+}
+
 // One row, or one for each way to buy what is missing. None while its goods have yet to open.
-std::vector<FertilizerRow> RowsOf(const FertilizerMB& fertilizer, int plotCount) {
+std::vector<FertilizerRow> RowsOf(const FertilizerMB& fertilizer, int plotCount, const std::vector<int64_t>& openIds) {
   bool isEverSold = false;
   std::vector<FertilizerRow> offers;
   for (const ShopItemMB& goods : GetMasterOf<ShopItemMB>().GetAll()) {
-    if (goods.category != ShopItemCategoryType::CommonItem || !FarmUtil::SellsSingle(goods, ItemType::Fertilizer) ||
-        goods.itemList.front().itemId != fertilizer.id)
-      continue;
+    if (!IsFertilizerGoods(goods) || goods.itemList.front().itemId != fertilizer.id) continue;
     isEverSold = true;
-    if (FarmUtil::IsOpenForFarming(UserData(), goods)) offers.push_back({&fertilizer, &goods});
+    if (Contains(openIds, goods.id)) offers.push_back({&fertilizer, &goods});
   }
   const int held = Held(fertilizer.id).num;
   if (held == 0 && !isEverSold && IsHiddenUnlessHeld(fertilizer.id)) return {};
@@ -112,6 +123,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
 
   void Init() override {
     const auto& usesAll = LocalPrefsUtil::Sort::FertilizerUseAllToggleIsActive;
+    _openGoodsIds = OpenGoodsIds();
     CloseOnTap(_closeButton);
     _useAllToggle.SetOn(usesAll.Get());
     // Open fills the list. A change of scope lays the rows out again where they stand, with no entry.
@@ -137,7 +149,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
     _setList->widget().Set("enableAnimation", withAnimation);
     std::vector<FertilizerRow> rows;
     for (const FertilizerMB& fertilizer : GetMasterOf<FertilizerMB>().GetAll()) {
-      std::ranges::copy(RowsOf(fertilizer, static_cast<int>(TargetPlots(&fertilizer).size())),
+      std::ranges::copy(RowsOf(fertilizer, static_cast<int>(TargetPlots(&fertilizer).size()), _openGoodsIds),
                         std::back_inserter(rows));
     }
     std::ranges::stable_sort(rows, {}, [](const FertilizerRow& row) { return row.fertilizer->sortOrder; });
@@ -248,6 +260,7 @@ class FertilizerDialogUIScript : public GenericDialogBase<FertilizerDialogReques
   }
 
   int _currentTabValue = 0;
+  std::vector<int64_t> _openGoodsIds;
   Widget _tabBar{this, "tabBar"};
   std::vector<Toggle> _tabs = All<Toggle>(this, "tab");
   Toggle _useAllToggle{this, "useAllToggle"};
