@@ -60,6 +60,20 @@ TEST_F(ServerWidgets, APageLeadsToOtherPagesInPlaceAndOutsideOnlyToTheWeb) {
   EXPECT_EQ(opened.front().details.at("url"),
             "https://example.com/?id=" + ApplicationContext::UserData().user->playerId);
 
+  // The browser is handed each address in its absolute form.
+  const std::string playerId = ApplicationContext::UserData().user->playerId;
+  for (const auto& [link, url] : {
+           std::pair<std::string, std::string>{"velmora:HTTPS://Example.COM?id={playerId}",
+                                               "https://example.com/?id=" + playerId},
+           {"velmora:https://example.com:443/a/../b c", "https://example.com/b%20c"},
+           {"velmora:http://example.com:8080/caf\u00e9", "http://example.com:8080/caf%C3%A9"},
+       }) {
+    tapLink(link);
+    EXPECT_EQ(Journal::Read("links").back().details.at("url"), url) << link;
+  }
+  tapLink("velmora:no address");
+  EXPECT_EQ(Journal::Read("links").size(), 4);
+
   tapLink("contact");
   WaitFor("~support@");
   // The dialog keeps the title it was opened with, whatever page a link brings.

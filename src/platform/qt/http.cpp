@@ -11,6 +11,7 @@
 #include "base/compression.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
+#include "platform/net/absolute_url.h"
 
 namespace velmora {
 namespace {
@@ -282,6 +283,17 @@ void Http::AddSystemRoot(std::string_view pem) {
 
 std::string Http::ResolveUrl(std::string_view base, std::string_view reference) {
   return ToUrl(base).resolved(ToUrl(reference)).toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::optional<std::string> Http::AbsoluteUrl(std::string_view text) {
+  QUrl url(QString::fromUtf8(text.data(), std::ssize(text)));
+  if (!url.isValid() || url.isRelative()) return std::nullopt;
+  const QString scheme = url.scheme();
+  const bool isWeb = scheme == "http" || scheme == "https";
+  if (isWeb && url.host().isEmpty()) return std::nullopt;
+  if (isWeb && url.path().isEmpty()) url.setPath("/");
+  if ((scheme == "http" && url.port() == 80) || (scheme == "https" && url.port() == 443)) url.setPort(-1);
+  return url.toString(QUrl::FullyEncoded | QUrl::NormalizePathSegments).toStdString();
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "platform/device/device_info.h"
 #include "platform/geometry.h"
+#include "platform/net/absolute_url.h"
 #include "platform/net/http.h"
 #include "prefs/system.h"
 #include "server/context/application_context.h"
@@ -39,7 +40,10 @@ void OpenAppLink(std::string_view link) {
   const std::string url = Replace(Replace(link, "{playerId}", UrlEscape(PlayerId())), "{advertisingId}",
                                   UrlEscape(LocalPrefsUtil::System::AdvertisingId.Get()));
   Log(Format("{0}External Link: {1}", kLogTag, url));
-  WebUtil::OpenWebOrStoreLink(url);
+  // The browser is given the address in its absolute form; text that is none opens nothing.
+  const std::optional<std::string> absolute = Http::AbsoluteUrl(url);
+  if (!absolute) return LogWarning(Format("{0}Not an absolute address: {1}", kLogTag, url));
+  WebUtil::OpenWebOrStoreLink(*absolute);
 }
 
 // The screen and the page's distances from its edges, y down from the top as a phone counts them, in whole pixels
