@@ -10,19 +10,23 @@
 #include "features/notices/notification_manager.h"
 #include "master/constants/const_manager.h"
 #include "master/constants/shop.h"
+#include "master/constants/user.h"
 #include "master/master_record.h"
 #include "master/tables/task.h"
 #include "platform/device/settings_store.h"
 #include "prefs/badge.h"
 #include "prefs/config.h"
 #include "prefs/icon_badge.h"
+#include "prefs/invite.h"
 #include "prefs/matching.h"
 #include "prefs/stackable_dialog.h"
 #include "records/qen_env.h"
 #include "records/records_hooks.h"
 #include "records/user/couple_life.h"
 #include "records/user/system.h"
+#include "server/context/locale/text.h"
 #include "services/core/downloads/download_broker.h"
+#include "services/core/other_users.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/log_sink.h"
 #include "ui/dialogs/login_bonus_dialog.h"
@@ -190,6 +194,26 @@ TEST_F(ServerNotifications, QuestsAndGardenPointsAreToastedOnceEach) {
   EXPECT_TRUE(Sees("~GP"));
   Advance(3);
   EXPECT_FALSE(Sees("~GP")) << "two equal changes make one toast";
+}
+
+// An invitation quest's toast opens with the inviting player's name as the server has it: a deleted account's word
+// stays the server's outside Japanese too, as it does inside the quest's own name.
+TEST_F(ServerNotifications, AnInvitationQuestToastNamesTheInviterAsTheServerDoes) {
+  const std::string deleted = ConstUserProfile::DeletedUserName();
+  constexpr int64_t kInviter = 9;
+  ApplicationContext::UserData().userDetail.emplace().name = "Mio";
+  UserDataInfo inviter;
+  inviter.user.emplace().id = kInviter;
+  inviter.userDetail.emplace().name = deleted;
+  inviter.userAvatar.emplace();
+  inviter.userOptionSettings.emplace();
+  UserDataCacheManager::Set(inviter);
+  LocalPrefsUtil::Invite::InvitingUserId.Set(kInviter);
+  MasterRecord::SetMasterOf<QuestMB>({{.id = 3, .name = {{"Walk"}}, .category = QuestCategory::InviteEvent}});
+
+  NotificationManager::ShowQuestCompleteToast({.questId = 3});
+  Advance(0.1);
+  EXPECT_TRUE(ToastManager::ExistsSameMessage(deleted + Text("[INVITE_QUEST_ARCHIVED]", "Walk")));
 }
 
 // Each notification is logged with its type's name, value and message before it acts; a timeline message that is no

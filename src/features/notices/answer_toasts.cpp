@@ -29,7 +29,9 @@ Observable<std::string> InviteQuestText(const QuestMB* quest) {
     co_return Text("[QUEST_ARCHIVED]", Replace(quest->name(), "{userName}", ownName));
   }
   const std::string questName = co_await QuestNameWith(*quest, inviter);
-  const std::string inviterName = co_await UserGardens::NameOf(inviter);
+  // The name as the server has it, as the quest's own name holds it: a deleted account's word is not translated.
+  const auto user = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, inviter);
+  const std::string inviterName = user && user->userDetail ? user->userDetail->name : "";
   co_return inviterName + Text("[INVITE_QUEST_ARCHIVED]", questName);
 }
 
