@@ -264,6 +264,17 @@ PairViewOfferListApiResponse ViewOffers(Call& call, const PairViewOfferListApiRe
   return response;
 }
 
+// Those whom the player passed over, in the order they were passed; not those the player made an offer to.
+PairViewIgnoreListApiResponse ViewIgnoreList(Call& call, const PairViewIgnoreListApiRequest&) {
+  PairViewIgnoreListApiResponse response;
+  for (const PairReaction& reaction : call.player().All<PairReaction>()) {
+    if (reaction.isOffer) continue;
+    const std::optional<Player> ignored = call.FindPlayer(reaction.targetUserId);
+    if (ignored && ignored->IsRegistered()) response.userList.push_back(ignored->One<UserInfo>());
+  }
+  return response;
+}
+
 PendingPairOffer RequireOffer(Player receiver, int64_t senderId) {
   const PendingPairOffer* offer = OfferFrom(receiver, senderId);
   if (!offer) Refuse("UserPairOffer or UserPairOfferSuper not found");
@@ -319,9 +330,9 @@ DevelopResetMatchingApiResponse DevelopResetMatching(Call& call, const DevelopRe
   return {.isReset = true};
 }
 
-const Endpoints kEndpoints{
-    Find,           DevelopFind,         Offer, Ignore, ViewOffers, Accept, Deny, GetOfferFilter, UpdateOfferFilter,
-    UseBoostTicket, DevelopResetMatching};
+const Endpoints kEndpoints{Find,           DevelopFind,       Offer,          Ignore,
+                           ViewOffers,     ViewIgnoreList,    Accept,         Deny,
+                           GetOfferFilter, UpdateOfferFilter, UseBoostTicket, DevelopResetMatching};
 
 }  // namespace
 }  // namespace velmora::devserver

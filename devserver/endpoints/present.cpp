@@ -23,12 +23,18 @@
 namespace velmora::devserver {
 namespace {
 
+// Both receiving calls take only a kind of receipt that there is.
+void RequireReceivingType(ReceivingType type) {
+  if (!IsDefined(type)) Refuse("receivingType is not valid");
+}
+
 bool IsWaiting(const UserPresentBoxInfo& entry) {
   const bool hasLimit = entry.receiveDateLimit && *entry.receiveDateLimit > QenEnv::Epoch();
   return !entry.isDeleted && !(hasLimit && *entry.receiveDateLimit < QenEnv::Now());
 }
 
 PresentReceiveListApiResponse ReceiveList(Call& call, const PresentReceiveListApiRequest& request) {
+  RequireReceivingType(request.receivingType);
   const Player player = call.player();
   PresentReceiveListApiResponse response;
   for (UserPresentBoxInfo& entry : player.All<UserPresentBoxInfo>()) {
@@ -189,6 +195,7 @@ bool IsInBox(const UserPresentBoxInfo& entry) {
 }
 
 PresentReceiveApiResponse Receive(Call& call, const PresentReceiveApiRequest& request) {
+  RequireReceivingType(request.receivingType);
   const Player player = call.player();
   PresentReceiveApiResponse response;
   for (UserPresentBoxInfo& entry : player.All<UserPresentBoxInfo>()) {

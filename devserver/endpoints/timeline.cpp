@@ -148,6 +148,21 @@ void Put(Call& call, const TimelinePutApiRequest& request) {
   });
 }
 
+// A player takes back an entry of their own, for both of the pair; what the partner wrote stays.
+void Delete(Call& call, const TimelineDeleteApiRequest& request) {
+  const int64_t playerId = call.player().id();
+  for (const Garden& garden : call.player().gardens()) {
+    if (!garden.isShared()) continue;
+    Rows<UserTimelineInfo>& entries = garden.All<UserTimelineInfo>();
+    const UserTimelineInfo* entry = entries.Get(request.userTimelineId);
+    if (!entry) continue;
+    if (entry->fromUserId != playerId) Refuse("Illegal userTimelineId");
+    entries.Remove(request.userTimelineId);
+    return;
+  }
+  Refuse("UserTimeline not found");
+}
+
 // A ticket lets the player see, for some days more, which of their messages the partner has read.
 void UseMessageReadCheckTicket(Call& call, const TimelineUseMessageReadCheckTicketApiRequest& request) {
   const Garden garden = call.player().RequireGarden(request.targetUserGardenId);
@@ -181,7 +196,7 @@ void NoteHarvest(const Progress& progress) {
   AddApiAction(progress.garden, progress.garden.player(), ApiFunctionCode::FarmHarvest, progress.targetId);
 }
 
-const Endpoints kEndpoints{Post, PostList, Get, Put, UseMessageReadCheckTicket, AchieveActionChain};
+const Endpoints kEndpoints{Post, PostList, Get, Put, Delete, UseMessageReadCheckTicket, AchieveActionChain};
 const Listeners kListeners{NoteTask, NoteHarvest};
 
 }  // namespace

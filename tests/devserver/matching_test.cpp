@@ -67,6 +67,22 @@ TEST_F(Matching, CandidatesLeaveOutTheMinorTheCoupledTheExclusiveAndWhoeverWasAn
   EXPECT_THAT(Candidates(kai), UnorderedElementsAre(mio.id(), ren.id(), aoi.id()));
 }
 
+// The ignore list holds whom the player passed over, not whom the player made an offer to nor who passed the player.
+TEST_F(Matching, TheIgnoreListHoldsThosePassedOver) {
+  const auto ignored = [](ApiUser& user) {
+    std::vector<int64_t> ids;
+    for (const UserInfo& other : user.Call(PairViewIgnoreListApiRequest{}).userList) ids.push_back(other.id);
+    return ids;
+  };
+  EXPECT_THAT(ignored(mio), IsEmpty());
+  mio.Call(PairIgnoreApiRequest{.shareUserId = aoi.id()});
+  mio.Call(PairOfferApiRequest{.shareUserId = ren.id()});
+  ren.Call(PairIgnoreApiRequest{.shareUserId = aoi.id()});
+  EXPECT_THAT(ignored(mio), ElementsAre(aoi.id()));
+  EXPECT_THAT(ignored(ren), ElementsAre(aoi.id()));
+  EXPECT_THAT(ignored(aoi), IsEmpty());
+}
+
 TEST_F(Matching, TheFilterAndTheConditionMatchNarrowTheCandidates) {
   mio.Call(
       PairUpdateMatchingFilterApiRequest{.userMatchingFilter = {.genderList = std::vector{GenderType::Female},

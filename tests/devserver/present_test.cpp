@@ -112,6 +112,22 @@ TEST_F(Presents, TheBoxGivesWhatWasDistributedOnceAndKeepsItsHistory) {
   EXPECT_EQ(history[0].display, "Spring gift");
 }
 
+// A kind of receipt that is none of the known ones is refused, and leaves the box as it was.
+TEST_F(Presents, AReceiptOfAnUnknownKindTakesNothing) {
+  server.CallAs(mio.id(), DevelopDistributePresentApiRequest{
+                              .itemList = {{.itemType = ItemType::Property, .itemId = 1, .num = 100}}});
+  const int64_t boxId = mio.Data().userPresentBoxList.at(0).id;
+  const auto unknown = static_cast<ReceivingType>(9);
+  EXPECT_EQ(mio.RefusalOf(PresentReceiveApiRequest{.receivingType = unknown, .userPresentBoxId = boxId}),
+            "receivingType is not valid");
+  EXPECT_EQ(mio.RefusalOf(PresentReceiveListApiRequest{.receivingType = unknown, .userPresentBoxIdList = {boxId}}),
+            "receivingType is not valid");
+  EXPECT_EQ(
+      mio.Call(PresentReceiveListApiRequest{.receivingType = ReceivingType::Each, .userPresentBoxIdList = {boxId}})
+          .rewardItemList.size(),
+      1u);
+}
+
 TEST_F(Presents, ACoaxAsksThePartnerOnceAndAPresentOfTheItemEndsIt) {
   constexpr int64_t kCloverBox = 1;
   constexpr int64_t kBraids = 1008;  // In the clover box.

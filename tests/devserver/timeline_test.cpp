@@ -59,6 +59,25 @@ TEST_F(ServerTimeline, GardenZeroReadsEveryPairNewestFirstAndPagesGoToOlderEntri
               testing::Not(testing::IsEmpty()));
 }
 
+// A player takes back what they wrote, for both of the pair, and nothing that the partner wrote.
+TEST_F(ServerTimeline, ADeleteTakesBackOnlyTheWritersOwnEntry) {
+  const int64_t mine = Say(mio, ren.id(), gardenWithRen, "mine").id;
+  const int64_t theirs = Say(ren, mio.id(), gardenWithRen, "theirs").id;
+  const TimelineGetApiRequest chat{.targetUserGardenId = gardenWithRen,
+                                   .timelineTypeList = std::vector{TimelineType::Message}};
+
+  mio.Call(TimelineDeleteApiRequest{.userTimelineId = mine});
+  EXPECT_EQ(Ids(chat), (std::vector<int64_t>{theirs}));
+  const auto rens = ren.Call(chat).userTimelineList;
+  ASSERT_EQ(rens.size(), 1u);
+  EXPECT_EQ(rens[0].id, theirs);
+
+  EXPECT_EQ(mio.RefusalOf(TimelineDeleteApiRequest{.userTimelineId = theirs}), "Illegal userTimelineId");
+  EXPECT_EQ(mio.RefusalOf(TimelineDeleteApiRequest{.userTimelineId = mine}), "UserTimeline not found");
+  EXPECT_EQ(aoi.RefusalOf(TimelineDeleteApiRequest{.userTimelineId = theirs}), "UserTimeline not found");
+  EXPECT_EQ(Ids(chat), (std::vector<int64_t>{theirs}));
+}
+
 TEST_F(ServerTimeline, APostTellsThePartnerAndAStampMustBeFreeOrHeld) {
   TimelinePostApiRequest stamp{.timelineType = TimelineType::Stamp,
                                .timelineValue = kPaidStampId,
