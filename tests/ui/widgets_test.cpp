@@ -185,6 +185,55 @@ TEST_F(Widgets, AnIconKeepsItsPictureWhenTheNextOneDoesNotExist) {
   }
 }
 
+// Setting the number's text writes it and leaves it shown or hidden as it was; a count shows it. An empty text draws
+// nothing, not even the pill it stands on.
+TEST_F(Widgets, AnIconsNumberTextIsWrittenWithoutBeingShownOrHidden) {
+  struct Case {
+    const char* what;
+    std::function<void(IconItem&)> steps;
+    const char* seen;  // nullptr: no number is seen
+  };
+  const Case cases[] = {
+      {"a fresh icon given a text", [](IconItem& icon) { icon.SetNumText("7"); }, "=7"},
+      {"a hidden number given a text",
+       [](IconItem& icon) {
+         icon.ShowNumText(false);
+         icon.SetNumText("x3");
+       },
+       nullptr},
+      {"a hidden number shown again",
+       [](IconItem& icon) {
+         icon.ShowNumText(false);
+         icon.SetNumText("x3");
+         icon.ShowNumText(true);
+       },
+       "=x3"},
+      {"a shown count given an empty text",
+       [](IconItem& icon) {
+         icon.SetNum(5);
+         icon.SetNumText("");
+       },
+       nullptr},
+      {"a hidden number given a count",
+       [](IconItem& icon) {
+         icon.ShowNumText(false);
+         icon.SetNum(4);
+       },
+       "=x4"},
+  };
+  for (const Case& c : cases) {
+    const auto icon = Make<IconItem>();
+    c.steps(*icon);
+    Advance(0.1);
+    if (c.seen) {
+      EXPECT_TRUE(Sees(c.seen)) << c.what;
+    } else {
+      EXPECT_FALSE(Sees("iconNumText")) << c.what;
+    }
+    icon->widget().Destroy();
+  }
+}
+
 TEST_F(Widgets, AnIconOfAKindThisAppDoesNotKnowShowsNothing) {
   const auto icon = Make<IconItem>();
   for (int i = 0; i < 2; ++i) {

@@ -56,7 +56,8 @@ Panel {
         anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
         width: Math.min(implicitWidth, tile.width - 8)
         size: Math.min(Theme.tinyText + 2, tile.width * 0.2)
-        visible: false
+        // Shown until an icon hides it; an empty text leaves not even its pill.
+        opacity: text === "" ? 0 : 1
         color: Theme.night
     }
     TapArea { objectName: "iconButton"; anchors.fill: parent; visible: false }

@@ -156,6 +156,7 @@ void IconItem::SetQuality(QualityType quality) {
 }
 
 void IconItem::SetNum(int num) {
+  ShowNumText(true);
   _num = num;
   DrawNum();
 }
@@ -165,10 +166,8 @@ void IconItem::SetRequireNum(int requiredNum) {
   DrawNum();
 }
 
-void IconItem::SetNumText(std::string_view text) {
-  _itemNumText.SetText(text);
-  ShowNumText(!text.empty());
-}
+// Whether the number shows is left as it was: a count shows it, and an empty text draws nothing.
+void IconItem::SetNumText(std::string_view text) { _itemNumText.SetText(text); }
 
 void IconItem::DrawNum() {
   SetNumText(_requiredNum < 1 ? Format("x{0}", _num) : Format("{0}/{1}", _num, _requiredNum));

@@ -16,7 +16,7 @@ Panel {
     lipHeight: 8
 
     Picture { objectName: "iconImage"; visible: false }
-    Chip { objectName: "iconNumText"; visible: false }
+    Chip { objectName: "iconNumText"; opacity: text === "" ? 0 : 1 }
     ToggleArea { objectName: "iconToggle"; visible: false }
     Paragraph {
         objectName: "mainText"

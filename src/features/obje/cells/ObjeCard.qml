@@ -100,7 +100,7 @@ Item {
                 Chip {
                     objectName: "iconNumText"
                     anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
-                    visible: false
+                    opacity: text === "" ? 0 : 1
                     color: Theme.night
                 }
                 Item {
