@@ -146,7 +146,7 @@ class CollectionEventHomeDialogUIScript
     OnTapOnce(_closeButton, [this] { CloseAndAnswer({.result = CollectionEventHomeDialogResultType::Close}); });
     _tabList[TAB_RANKING].SetOn(true);
     ShowPanels();
-    LoadRanking(request.topRankingList, true).Subscribe();
+    LoadRanking(request.topRankingList, true).Subscribe().AddTo(bindings());
     if (isAssignedEvent) SpotPopupController::DisplaySpotPopupObservable(kTag).Subscribe();
   }
 
@@ -510,7 +510,8 @@ class CollectionEventHomeDialogUIScript
     if (rankingReflashRemainingSecond > 0) {
       --rankingReflashRemainingSecond;
       _cautionText.SetText(Text("[COLLECTION_EVENT_RANKING_CAUTIONS_1]", rankingReflashRemainingSecond));
-      if (rankingReflashRemainingSecond == 0) RefreshRankingFromServer().Subscribe();
+      // Bound to the home like the timer: a ranking that comes after it has closed is not shown anywhere.
+      if (rankingReflashRemainingSecond == 0) RefreshRankingFromServer().Subscribe().AddTo(bindings());
     }
   }
 

@@ -3,6 +3,7 @@
 #include "features/collection_event/collection_event_home_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/event.h"
+#include "server/api/hooks.h"
 #include "services/core/core_hooks.h"
 #include "services/core/other_users.h"
 #include "services/util/collection_event_prefs.h"
@@ -171,6 +172,31 @@ TEST_F(CollectionEventHome, ShowsTheRankingTracksAndBonusAndStoresWhatIsLeftOnCl
   EXPECT_EQ(answers->back().result, CollectionEventHomeDialogResultType::Close);
   EXPECT_FALSE(LocalPrefsUtil::CollectionEvent::IsReceivableMilestoneReward().Get());
   EXPECT_EQ(LocalPrefsUtil::CollectionEvent::EventPoint().Get(), 600);
+}
+
+// The timed refresh ends with the home: a ranking that comes after the home has closed asks for nobody's profile, which
+// would put the loading view up over the garden.
+TEST_F(CollectionEventHome, ARefreshStillOnItsWayEndsWithTheHome) {
+  std::vector<std::string> asked;
+  const Completer<HttpResponse> ranking;
+  ApiHooks().sendHttp = [&asked, ranking](const HttpRequest& request) {
+    asked.push_back(request.url);
+    if (request.url.find("collectionEvent/getRanking") != std::string::npos) return ranking.AsObservable();
+    return Observable<HttpResponse>::Return(
+        {HttpRequestState::Finished, 200, R"({"status":1,"result":{"userDataProfileList":[]}})"});
+  };
+  CollectionEventHomeDialogRequest request = Request();
+  request.initRankingReflashRemainingSecond = 0;
+  CollectionEventHomeDialogFactory::Create(request).Subscribe();
+  Advance(1.5);
+  ASSERT_EQ(asked.size(), 1u) << "the refresh is on its way";
+  Tap("collection_event_home_dialog/closeButton");
+  Advance(0.5);
+  ASSERT_FALSE(Sees("collection_event_home_dialog"));
+  ranking.Complete({HttpRequestState::Finished, 200,
+                    R"({"status":1,"result":{"topRankingList":[{"groupId":4,"rank":1,"userId":77,"point":900}]}})"});
+  Advance(0.5);
+  EXPECT_EQ(asked.size(), 1u) << "a profile asked for after the home closed: " << asked.back();
 }
 
 // A tab that is tapped clicks once: the one it turns off is silent.
