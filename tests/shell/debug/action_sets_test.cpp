@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/files.h"
@@ -19,6 +20,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/core/downloads/local_files.h"
+#include "shell/debug/actions/develop_actions.h"
 #include "tests/support/interface_test.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
@@ -113,6 +115,17 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
       EXPECT_FALSE(entry->assignKeyCode) << *entry->key;
     }
   }
+}
+
+// A block far beyond what the allocator keeps in its own pages is mapped apart; the figure counts it all the same.
+TEST(ActionSets, TheUsedMemoryFigureCountsLargeBlocks) {
+  constexpr size_t kBlockMegabytes = 64;
+  const int64_t before = DevelopActions::UsedMemoryMegabytes();
+  void* volatile block = std::malloc(kBlockMegabytes << 20);
+  ASSERT_NE(block, nullptr);
+  const int64_t during = DevelopActions::UsedMemoryMegabytes();
+  std::free(block);
+  EXPECT_GE(during - before, static_cast<int64_t>(kBlockMegabytes) - 1);
 }
 
 TEST(ActionSets, TheDeveloperListPutsItsShortcutsInTheirCategoriesAndOrders) {

@@ -3,7 +3,11 @@
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "master/tables/task.h"
+#include "platform/device/settings_store.h"
+#include "prefs/develop.h"
 #include "prefs/matching.h"
+#include "prefs/system.h"
+#include "prefs/user.h"
 #include "records/qen_env.h"
 #include "server/context/application_context.h"
 #include "services/core/core_hooks.h"
@@ -118,6 +122,31 @@ TEST(HackAccount, TheClipboardCopyEscapesQuotesAndLeavesOutTheForcedPartner) {
   EXPECT_THAT(text, testing::HasSubstr(R"(\"presetName\": \"paired\")"));
   EXPECT_THAT(text, testing::HasSubstr(R"(\"newUserForceMatchingId\": \"\")"));
   EXPECT_THAT(text, testing::HasSubstr(R"(\"selectedOpenedGachaBoxInfo\": null)"));
+}
+
+class HackAccountStore : public InterfaceTest {};
+
+// The account switch wipes the store but what picks the server, and writes the download path back as it was read,
+// an empty one included, beside the new key and user id.
+TEST_F(HackAccountStore, OnlyTheAccountTheServerChoiceAndTheDownloadPathStayStored) {
+  for (const std::string downloadPath : {"", R"({"assetBundleDownloadPath":"x"})"}) {
+    SettingsStore& store = Device::Settings();
+    store.DeleteAll();
+    LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(downloadPath);
+    if (downloadPath.empty()) store.DeleteKey("develop/customAssetBundleDownloadPath");
+    LocalPrefsUtil::System::INI.Set("{}");
+    LocalPrefsUtil::User::UserId.Set(7);
+    store.Set("config/seMute", int32_t{1});
+
+    StoreOnlyTheAccount(42, {1, 2, 3});
+
+    EXPECT_TRUE(store.HasKey("develop/customAssetBundleDownloadPath")) << downloadPath;
+    EXPECT_EQ(LocalPrefsUtil::Develop::CustomDownloadSettingData.Get(), downloadPath);
+    EXPECT_EQ(LocalPrefsUtil::System::INI.Get(), "{}");
+    EXPECT_EQ(LocalPrefsUtil::User::UserId.Get(), 42);
+    EXPECT_EQ(LocalPrefsUtil::System::ClientKey.Get(), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(store.HasKey("config/seMute"));
+  }
 }
 
 class HackAccountDialog : public InterfaceTest {};

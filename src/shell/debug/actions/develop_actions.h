@@ -1,6 +1,8 @@
 // The flows behind the developer's own shortcuts, in three groups: accounts and pairs, progress, and the device.
 #pragma once
 
+#include <cstdint>
+
 #include "base/observable.h"
 
 namespace velmora::DevelopActions {
@@ -43,6 +45,8 @@ Observable<Unit> FlipSkipGuidanceShown();
 Observable<Unit> ShowReviewMode();
 Observable<Unit> ShowRegisterTime();
 Observable<Unit> FlipDebugConsole();
+// What the allocator has handed out and not taken back, large blocks of their own included, in whole megabytes.
+int64_t UsedMemoryMegabytes();
 Observable<Unit> ShowMemory();
 Observable<Unit> ShowAnalyticsApp();
 Observable<Unit> ShowSocialNetworkState();

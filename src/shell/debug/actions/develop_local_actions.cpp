@@ -34,6 +34,12 @@ Observable<Unit> Inform(std::string content) {
 
 }  // namespace
 
+int64_t UsedMemoryMegabytes() {
+  // Blocks too large for the allocator's pages are mapped on their own and counted apart from the rest.
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
+}
+
 void UnlockEveryPart() {
   UIManager::isUnlockAllUI = true;
   if (auto* parts = dynamic_cast<LockableParts*>(UIManager::CurrentWindow().get())) parts->UnlockAllUI();
@@ -108,7 +114,7 @@ Observable<Unit> FlipDebugConsole() {
 
 Observable<Unit> ShowMemory() {
   const int64_t total = Device::SystemMemoryMegabytes();
-  const int64_t used = static_cast<int64_t>(mallinfo2().uordblks) / kBytesPerMegabyte;
+  const int64_t used = UsedMemoryMegabytes();
   co_await CommonDialogFactory::CreateWithTitleAndContent(
       "端末メモリ情報の確認",
       Format("Total Memory: {0} MB\nUsed Memory: {1} MB\nFree Memory: {2} MB\nIs Low Memory Device: {3}", total, used,

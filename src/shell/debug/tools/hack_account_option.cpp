@@ -335,7 +335,7 @@ void StoreTutorialProgress(const TutorialProgress& progress) {
   for (const auto& [category, id] : progress.spot) LocalPrefsUtil::Tutorial::PlayedSpotTutorialId(category).Set(id);
 }
 
-Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
+void StoreOnlyTheAccount(int64_t userId, const std::vector<uint8_t>& clientKey) {
   // What chooses the server and names this installation's keys stays, so that the restart reaches the same server.
   const std::string downloadSetting = LocalPrefsUtil::Develop::CustomDownloadSettingData.Get();
   const std::string server = LocalPrefsUtil::System::INI.Get();
@@ -344,8 +344,13 @@ Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
   if (!keyPrefix.empty()) LocalPrefsUtil::System::KeyPrefix.Set(keyPrefix);
   if (!server.empty()) LocalPrefsUtil::System::INI.Set(server);
   LocalPrefsUtil::System::ClientKey.Set(clientKey);
-  if (!downloadSetting.empty()) LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(downloadSetting);
+  // Written back as it was read, an empty path too.
+  LocalPrefsUtil::Develop::CustomDownloadSettingData.Set(downloadSetting);
   LocalPrefsUtil::User::UserId.Set(userId);
+}
+
+Observable<int32_t> SignIn(int64_t userId, std::vector<uint8_t> clientKey) {
+  StoreOnlyTheAccount(userId, clientKey);
   const NewSessionApiResponse session =
       co_await APIConnection::RequestNewSession(clientKey, userId, VelmoraLogger::GetLog(), {}, /*retry=*/false);
   ApplicationContext::SetSessionToken(session.sessionToken);

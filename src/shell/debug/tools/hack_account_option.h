@@ -106,6 +106,10 @@ TutorialProgress SkippedTutorialProgress();
 TutorialProgress TakenOverTutorialProgress(const TutorialInfo& info, int32_t tutorialPlayType);
 void StoreTutorialProgress(const TutorialProgress& progress);
 
+// Wipes the stored settings but the chosen server, the key prefix and the download path (written back even when
+// empty), then stores the client key and the user id.
+void StoreOnlyTheAccount(int64_t userId, const std::vector<uint8_t>& clientKey);
+
 // Binds the device to an account that answered to the client key: wipes the stored settings but the chosen server,
 // the key prefix and the download path, stores the key and the user id, and opens a session. Leaves the held user
 // data empty and gives the account's tutorial play type. The terms of use are left as the wipe leaves them.
