@@ -119,6 +119,11 @@ TEST(ActionSets, EachSetListsItsEntriesAnewWithAnActionForEach) {
 
 // A block far beyond what the allocator keeps in its own pages is mapped apart; the figure counts it all the same.
 TEST(ActionSets, TheUsedMemoryFigureCountsLargeBlocks) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator keeps the blocks, and the system allocator's figures stay still";
+#endif
+#endif
   constexpr size_t kBlockMegabytes = 64;
   const int64_t before = DevelopActions::UsedMemoryMegabytes();
   void* volatile block = std::malloc(kBlockMegabytes << 20);
