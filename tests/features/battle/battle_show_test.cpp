@@ -79,6 +79,16 @@ class BattleShow : public InterfaceTest {
     show = effect->PlayEffectObservable(std::move(mine), std::move(theirs), true, isSkip).Subscribe();
   }
 
+  // Ends the show and lays a fresh ground, for the next case of a test.
+  void StartAgainOnAFreshGround() {
+    show.Dispose();
+    effect->Release();
+    effect.reset();
+    Advance(0.1);
+    ground->object().Destroy();
+    ground = BattleStage::CreateBattleGround(1);
+  }
+
   std::shared_ptr<BattleGroundProperty> ground;
   std::shared_ptr<BattleMainEffect> effect;
   Subscription show;
@@ -111,13 +121,8 @@ TEST_F(BattleShow, TheObjesFillEachPlotToItsShareOfTheBestCropAtTheChosenSpeed) 
     EXPECT_EQ(TextOf("myTotalScoreText"), "160 pt");
     EXPECT_TRUE(Sees("=60 pt")) << "the score rows";
     Shot(Format("battle_show_end_{0}", static_cast<int>(speed)));
-    show.Dispose();
-    effect->Release();
-    effect.reset();
     // The panel keeps the chosen speed when it goes.
-    Advance(0.1);
-    ground->object().Destroy();
-    ground = BattleStage::CreateBattleGround(1);
+    StartAgainOnAFreshGround();
   }
 }
 
@@ -161,12 +166,7 @@ TEST_F(BattleShow, ASideWithoutResultsLeavesTheOtherSidePlanting) {
     ASSERT_FALSE(planted.empty());
     EXPECT_TRUE(planted.front()->HasCropObject()) << "the side with results, mine empty: " << isMineEmpty;
     EXPECT_FALSE(bare.front()->HasCropObject()) << "the side without, mine empty: " << isMineEmpty;
-    show.Dispose();
-    effect->Release();
-    effect.reset();
-    Advance(0.1);
-    ground->object().Destroy();
-    ground = BattleStage::CreateBattleGround(1);
+    StartAgainOnAFreshGround();
   }
 }
 
