@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,10 @@ void AddSystemRoot(std::string_view pem);
 
 // Resolves a reference against a base address, as a browser does.
 std::string ResolveUrl(std::string_view base, std::string_view reference);
+// The absolute form of an address, as a browser is handed it: scheme and host in lower case, a web address's empty
+// path as "/", its default port left out, dot segments resolved and every character outside the address alphabet
+// percent-escaped. Nothing for text that is not an absolute address.
+std::optional<std::string> AbsoluteUrl(std::string_view text);
 
 }  // namespace Http
 }  // namespace velmora

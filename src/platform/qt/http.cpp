@@ -11,7 +11,6 @@
 #include "base/compression.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
-#include "platform/net/absolute_url.h"
 
 namespace velmora {
 namespace {
@@ -286,7 +285,7 @@ std::string Http::ResolveUrl(std::string_view base, std::string_view reference) 
 }
 
 std::optional<std::string> Http::AbsoluteUrl(std::string_view text) {
-  QUrl url(QString::fromUtf8(text.data(), std::ssize(text)));
+  QUrl url = ToUrl(text);
   if (!url.isValid() || url.isRelative()) return std::nullopt;
   const QString scheme = url.scheme();
   const bool isWeb = scheme == "http" || scheme == "https";

@@ -7,7 +7,6 @@
 #include "base/strings.h"
 #include "platform/device/device_info.h"
 #include "platform/geometry.h"
-#include "platform/net/absolute_url.h"
 #include "platform/net/http.h"
 #include "prefs/system.h"
 #include "server/context/application_context.h"
