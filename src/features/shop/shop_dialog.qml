@@ -82,9 +82,9 @@ DialogFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        RecyclingList { objectName: "propertyList"; anchors.fill: parent; emptyKey: "[NO_BUYABLE_ITEM]" }
+        RecyclingList { objectName: "propertyList"; anchors.fill: parent; emptyKey: "[NO_BUYABLE_ITEM]"; emptyAsRow: true }
         // The rising-price tab: its rows are of two heights.
         Scroller { objectName: "scroller"; anchors.fill: parent; visible: false }
-        RecyclingList { objectName: "setList"; anchors.fill: parent; visible: false; emptyKey: "[NO_BUYABLE_ITEM]" }
+        RecyclingList { objectName: "setList"; anchors.fill: parent; visible: false; emptyKey: "[NO_BUYABLE_ITEM]"; emptyAsRow: true }
     }
 }
