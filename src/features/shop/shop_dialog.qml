@@ -56,7 +56,8 @@ DialogFrame {
             ColumnLayout {
                 spacing: 6
 
-                ProgressBar { objectName: "progressBar"; tone: "gold" }
+                // Its fill is 560 wide when full, the frame a little wider.
+                ProgressBar { objectName: "progressBar"; tone: "gold"; implicitWidth: 572; Layout.fillWidth: false }
                 Label { objectName: "progressRateText"; size: Theme.smallText; Layout.fillWidth: true }
             }
         }

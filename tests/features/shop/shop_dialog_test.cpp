@@ -1,5 +1,6 @@
 // The shop's tabs as the player sees them.
 #include "features/shop/shop_dialog.h"
+#include "features/shop/bonus/next_vip_up_dialog.h"
 
 #include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
@@ -33,6 +34,37 @@ TEST_F(ShopDialogView, ATabWithNothingOnSaleSaysSoInARowAtTheListsTop) {
     UIManager::CloseDialog(true);
     Advance(0.5);
   }
+}
+
+// The VIP bar of the shop is 560 wide when full and fills by the paid orbs between the player's level and the next;
+// the notice of the next level's bar is 853 wide when full.
+TEST_F(ShopDialogView, TheVipBarsFillTheirFullWidthByThePaidOrbs) {
+  auto& data = ApplicationContext::UserData();
+  data.userDetail.emplace();
+  data.user.emplace();
+  data.userCurrency.emplace();
+  const auto fillWidth = [this](const std::string& dialog) {
+    const std::vector<Sighting> fills = Look(dialog + "/fill");  // The filled part of the dialog's one bar.
+    return fills.empty() ? 0.f : fills.front().rect.width;
+  };
+  // The first level asks 100 paid orbs, the last 2,500 or more.
+  const struct {
+    int paid;
+    float shop;
+  } cases[] = {{50, 280}, {75, 420}, {1000000, 560}};
+  for (const auto& [paid, shop] : cases) {
+    data.userCurrency->totalPaidUntilNow = paid;
+    ShopDialogFactory::Create({.tabType = ShopTabType::Orb}).Subscribe();
+    Advance(1);
+    EXPECT_NEAR(fillWidth("shop_dialog"), shop, 1) << paid;
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+  data.userCurrency->totalPaidUntilNow = 50;
+  NextVipUpDialogFactory::Create({.vipLevel = 0}).Subscribe();
+  Advance(1);
+  EXPECT_NEAR(fillWidth("next_vip_up_dialog"), 853 / 2.f, 1);
+  Shot("next_vip_up_half");
 }
 
 }  // namespace
