@@ -8,6 +8,7 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "prefs/chat.h"
 #include "prefs/develop.h"
 #include "records/endpoints/timeline.h"
 #include "server/context/application_context.h"
@@ -191,6 +192,30 @@ TEST_F(ChatPanels, TheHistoryListsWhatWasPostedSinceAtEachTap) {
   TapCategory(0);
   Shot("chat_stamps_history");
   EXPECT_EQ(Grid(), (std::vector<int64_t>{kThanks, kHello}));
+}
+
+// The strip is built as the chat opens, so that a chat left without a look at the stamps stores the category that its
+// strip opens on: the first after the history for a player who has never posted one, the history for one who has.
+TEST_F(ChatPanels, AChatLeftUnopenedStoresTheCategoryItsStripOpensOn) {
+  const int64_t firstCategory = GetMasterOf<StampMB>().Require(kHello).stampCategory;
+  for (const auto& [hasPosted, stored] : {std::pair{false, firstCategory}, std::pair{true, int64_t{0}}}) {
+    SCOPED_TRACE(hasPosted ? "posted before" : "never posted");
+    LocalPrefsUtil::Chat::SelectedStampCategoryId.Set(0);
+    auto& stamps = ApplicationContext::UserData().userStampList;
+    stamps.clear();
+    if (hasPosted) {
+      UserStampInfo posted;
+      posted.stampId = kHello;
+      posted.postedCount = 1;
+      posted.lastPostedTime = QenEnv::Now();
+      stamps.push_back(posted);
+    }
+    OpenChat();
+    Tap("chat_window/closeButton");
+    Advance(1);
+    ASSERT_FALSE(Sees("chat_window"));
+    EXPECT_EQ(LocalPrefsUtil::Chat::SelectedStampCategoryId.Get(), stored);
+  }
 }
 
 // A tap on a category shows that category's stamps from the stamps the strip was built from: a stamp gained while the

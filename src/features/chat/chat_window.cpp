@@ -85,6 +85,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     _titleText.SetText(request.shareUserName);
     BindButtons();
     _offers.RefreshPanel();
+    // Built now, though shown only by the stamp button: the category the strip opens on is settled with it, and a
+    // chat left without a look at the stamps stores that one.
+    _composer.ShowStamps();
 
     if (request.isOpenWithdrawDialog) ShowWithdrawDialog(WithdrawType::WithdrawConfirm);
     if (request.isOpenShadowBanWithdrawDialog) ShowWithdrawDialog(WithdrawType::ShadowBan);
