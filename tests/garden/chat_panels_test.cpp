@@ -13,6 +13,7 @@
 #include "records/endpoints/timeline.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -263,6 +264,38 @@ TEST_F(ChatPanels, TheShopButtonDeclinedLeavesTheChosenCategory) {
   Shot("chat_stamps_shop_declined");
   EXPECT_EQ(ChosenCategory(), 1);
   EXPECT_EQ(Grid(), kFreeStamps);
+}
+
+// The strip is built again when the stamp shop answers, from the stamps held then; a shop that never opens, its first
+// call given up, leaves the strip as it was.
+TEST_F(ChatPanels, TheStripIsBuiltAgainOnlyWhenTheStampShopAnswers) {
+  CompleteTask(ConstShop::OpenTaskId());
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens ? "the shop answers" : "the shop never opens");
+    OpenStamps();
+    ASSERT_EQ(Categories().size(), 3u) << "the history, a category and the shop button";
+    UserStampInfo bought;
+    bought.stampId = 201;
+    ApplicationContext::UserData().userStampList.push_back(bought);
+    if (!opens) server.Inject({.path = "risingPurchase/getHistory", .error = {.errorCode = 503}});
+    TapCategory(Categories().size() - 1);
+    Tap("common_dialog/okButton");
+    Advance(1);
+    if (opens) {
+      WaitFor("shop_dialog/closeButton");
+      Tap("shop_dialog/closeButton");
+    } else {
+      WaitFor("[SERVER_ERROR_TITLE]");
+      Tap("closeButton");
+    }
+    Advance(1);
+    EXPECT_EQ(Categories().size(), opens ? 4u : 3u);
+    server.ClearFaults();
+    UIManager::CloseAllWindow(false, WindowAnimationType::None);
+    Advance(1);
+    std::erase_if(ApplicationContext::UserData().userStampList,
+                  [](const UserStampInfo& stamp) { return stamp.stampId == 201; });
+  }
 }
 
 }  // namespace
