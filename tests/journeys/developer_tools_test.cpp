@@ -326,6 +326,7 @@ TEST(DeveloperTools, TheTestAccountToolGoesOnWhenTheForcedPairIsRefused) {
   // The reason stays up while the run goes on to its end.
   mio.WaitFor("[PAIR_ACCEPT_API_ERROR_REASON_2]", 120);
   mio.WaitFor("=アプリを再起動します。", 120);
+  mio.Shot("developer_test_account_pair_refused");
   for (int open = 0; open < 2 && mio.Sees("[OK]"); ++open) mio.Tap("[OK]");
   EnterGarden(mio);
   const UserDataInfo data = mio.UserData();
