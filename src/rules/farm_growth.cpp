@@ -59,6 +59,11 @@ std::vector<SeedDataSet> CreateSeedDataSetList(const UserDataInfo& data,
 
 bool CanReplant(const UserDataInfo& data, const std::vector<SeedDataSet>& seeds) {
   if (std::ranges::none_of(seeds, [](const SeedDataSet& seed) { return seed.buyNum > 0; })) return true;
+  // Buying asks for a Coin record, even where the seeds would cost nothing.
+  if (std::ranges::none_of(data.userPropertyList,
+                           [](const UserPropertyInfo& held) { return held.propertyId == PropertyType::Coin; })) {
+    return false;
+  }
   int64_t cost = 0;
   for (const SeedDataSet& seed : seeds) {
     if (seed.shopId < 1) return false;

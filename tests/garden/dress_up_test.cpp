@@ -698,6 +698,18 @@ TEST_P(DressUpLooks, TheWindowItsTabsTheFilterAndTheDetailFitTheirTexts) {
   Tap("avatar_parts_detail_dialog/closeButton");
 }
 
+// The poses read in the app's language, as every name of the master does.
+TEST_P(DressUpLooks, ThePosesAreNamedInTheAppsLanguage) {
+  ApplicationContext::UserData().userOptionSettings->inAppLanguage = static_cast<uint8_t>(GetParam());
+  LanguageUtil::SetTempInAppLanguage(GetParam());
+  Open();
+  Tap("avatar_window/poseToggle");
+  Advance(1);
+  const bool isJapanese = GetParam() == InAppLanguage::Japanese;
+  EXPECT_TRUE(Sees(isJapanese ? "avatar_action_icon_item/=のんびり" : "avatar_action_icon_item/=Relaxed"));
+  EXPECT_FALSE(Sees(isJapanese ? "avatar_action_icon_item/=Relaxed" : "avatar_action_icon_item/=のんびり"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, DressUpLooks, testing::Values(InAppLanguage::Japanese, InAppLanguage::CanadianEnglish));
 
 }  // namespace

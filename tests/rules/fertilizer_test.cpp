@@ -119,5 +119,37 @@ TEST(Farms, TheQualityBarGivesEachGradeAQuarter) {
   for (const auto& [value, bar] : cases) EXPECT_FLOAT_EQ(CalculateProgressBarValue(thresholds, value), bar) << value;
 }
 
+// Planting again needs the seeds held, or every missing one sold and paid for out of a Coin record.
+TEST(Farms, PlantingAgainBuysOnlyWhatASeedShopSellsAndTheCoinsCover) {
+  struct Case {
+    const char* name;
+    std::vector<SeedDataSet> seeds;
+    std::optional<int> coins;  // Absent: no Coin record at all.
+    bool canReplant;
+  };
+  const Case cases[] = {
+      {"all held, no coins", {{.seedId = 1, .shopId = 0, .buyNum = -2}}, std::nullopt, true},
+      {"missing one not sold", {{.seedId = 1, .shopId = 0, .buyNum = 1, .price = 0}}, 500, false},
+      {"coins exactly the price", {{.seedId = 1, .shopId = 7, .buyNum = 1, .price = 100}}, 100, true},
+      {"one coin short", {{.seedId = 1, .shopId = 7, .buyNum = 1, .price = 100}}, 99, false},
+      {"held ones cost nothing",
+       {{.seedId = 1, .shopId = 7, .buyNum = -3, .price = 100}, {.seedId = 2, .shopId = 8, .buyNum = 2, .price = 50}},
+       100,
+       true},
+      {"free seed, no Coin record", {{.seedId = 1, .shopId = 7, .buyNum = 1, .price = 0}}, std::nullopt, false},
+      {"free seed, empty Coin record", {{.seedId = 1, .shopId = 7, .buyNum = 1, .price = 0}}, 0, true},
+  };
+  UseShippedMaster();
+  for (const Case& c : cases) {
+    UserDataInfo data;
+    if (c.coins) {
+      UserPropertyInfo& coin = data.userPropertyList.emplace_back();
+      coin.propertyId = PropertyType::Coin;
+      coin.num = *c.coins;
+    }
+    EXPECT_EQ(CanReplant(data, c.seeds), c.canReplant) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

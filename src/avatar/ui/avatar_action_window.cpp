@@ -37,7 +37,7 @@ class AvatarActionUIScript : public GenericWindowBase<AvatarActionUIRequest, Ava
       if (action.type == ActionType::Action) actions.push_back(&action);
     }
     _list.Show(std::move(actions), [this](AvatarActionIconItem& cell, const ActionMB* action) {
-      cell.SetText(action->name);
+      cell.SetText(action->name());
       cell.SetIconImage(IconItemType::AvatarAction, action->id);
       cell.SetOnClickAction([this, actionId = action->id] { Report({.actionId = actionId}); });
     });

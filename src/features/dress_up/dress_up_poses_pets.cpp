@@ -55,7 +55,7 @@ void DressUpPosesAndPets::ShowPoses() {
   }
   _avatarPoseInfiniteScroll.Show(_targetActionList, [this](AvatarActionIconItem& cell, const ActionMB* action) {
     const UserAvatarInfo& outfit = _outfit.working();
-    cell.SetText(action->name);
+    cell.SetText(action->name());
     cell.SetIconImage(IconItemType::AvatarAction, action->id);
     cell.SetSelectionState(action->id == outfit.actionId ||
                            (action->id == kDefaultAvatarActionId && outfit.actionId == 0));

@@ -90,7 +90,7 @@ struct ActionMB {
 
   int64_t id = 0;
   std::string animationName;
-  std::string name;
+  LocalizedText name;
   ActionType type{};
   VELMORA_FIELDS(id, animationName, name, type)
 };

@@ -34,7 +34,7 @@ const UserGardenInfo* GardenWith(int64_t partnerId) {
 // One column for every language, shown as it stands.
 std::string ActionName(int64_t actionId) {
   const ActionMB* action = GetMasterOf<ActionMB>().Get(actionId);
-  return action ? action->name : "";
+  return action ? action->name() : "";
 }
 
 std::string ProfileTitle(int64_t profileId) {

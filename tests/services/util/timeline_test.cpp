@@ -17,7 +17,9 @@ constexpr char kStored[] = "as stored";
 class Timeline : public InterfaceTest {
  protected:
   Timeline() {
-    MasterRecord::SetMasterOf<ActionMB>({{.id = 1, .name = "Wave"}});
+    ActionMB wave{.id = 1};
+    wave.name.forms[0] = "Wave";
+    MasterRecord::SetMasterOf<ActionMB>({wave});
     PrivateQuestionMB question{.id = 1};
     question.title.forms[0] = "Which {name}?";
     question.questionList.forms[0] = {{1, "Where did {name} grow up?"}, {2, "What does {name} love?"}};
