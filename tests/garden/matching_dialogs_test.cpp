@@ -1,4 +1,3 @@
-#include "features/matching/condition_info_panel.h"
 #include "features/matching/matching_dialog.h"
 #include "features/matching/matching_filter_dialog.h"
 #include "features/matching/matching_received_pair_offer_dialog.h"
@@ -16,6 +15,7 @@
 #include "server/context/locale/language_util.h"
 #include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
+#include "ui/cells/condition_info_panel.h"
 
 namespace velmora {
 namespace {

@@ -13,6 +13,7 @@
 #include "master/tables/system.h"
 #include "platform/ui/controls.h"
 #include "records/records_hooks.h"
+#include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "tests/support/scoped_value.h"
@@ -164,6 +165,27 @@ TEST_F(AccountDialogs, TheListOfCountriesOpensOverTheDialogThatAsks) {
     ASSERT_EQ(answers->size(), 1);
     EXPECT_EQ(answers->front().countryId, countries.front()->id);
   }
+}
+
+// The country stands in a condition row: its label on the left, on the right the country chosen or "[UNSET]", and the
+// row's edit button opens the list.
+TEST_F(AccountDialogs, TheCountryIsShownInAConditionRowThatOpensTheList) {
+  InEachLanguage([&](InAppLanguage language) {
+    const auto countries = CountryData::GetCountryList();
+    ASSERT_FALSE(countries.empty());
+    const auto answers = Record(CountryDialogFactory::Create({.countryList = countries}));
+    Advance(0.4);
+    ASSERT_TRUE(Sees("country_dialog/countryConditionInfoPanel"));
+    EXPECT_EQ(TextOf("country_dialog/leftText"), Text("[RESIDENCE_COUNTRY]"));
+    EXPECT_EQ(TextOf("country_dialog/rightText"), Text("[UNSET]"));
+    Choose("country_dialog/editButton", countries.back()->name());
+    Advance(0.4);
+    EXPECT_EQ(TextOf("country_dialog/rightText"), countries.back()->name());
+    Shot(Format("account_country_row_{0}", language));
+    Tap("okButton");
+    ASSERT_EQ(answers->size(), 1);
+    EXPECT_EQ(answers->front().countryId, countries.back()->id);
+  });
 }
 
 // Each number of a birthday picker is followed by its unit; the picker opens on the number chosen, with the birthday

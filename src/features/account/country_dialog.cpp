@@ -1,5 +1,6 @@
 #include "features/account/country_dialog.h"
 
+#include "ui/cells/condition_info_panel.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/factory.h"
 
@@ -13,10 +14,12 @@ class CountryDialogUIScript : public GenericDialogBase<CountryDialogRequest, Cou
   void Init() override {
     const auto& countries = param().countryList;
     const auto current = std::ranges::find(countries, param().countryId, &CountryMB::id);
+    _countryRow->SetLeftText(Text("[RESIDENCE_COUNTRY]"));
+    _countryRow->SetEditButton(true);
     Select(current == countries.end() ? nullptr : *current);
     CloseOnTap(_closeButton);
     OnTapOnce(_okButton, [this] { CloseAndAnswer({.countryId = _country->id}); });
-    OnTap(_editButton, [this] { return Choose(); });
+    OnTap(_countryRow->editButton(), [this] { return Choose(); });
   }
 
  private:
@@ -31,12 +34,12 @@ class CountryDialogUIScript : public GenericDialogBase<CountryDialogRequest, Cou
 
   void Select(const CountryMB* country) {
     _country = country;
-    _editButton.Set("detail", country ? country->name() : Text("[UNSET]"));
+    _countryRow->SetRightPanel(country ? country->name() : Text("[UNSET]"), false);
     _okButton.SetInteractable(country != nullptr);
   }
 
   const CountryMB* _country = nullptr;
-  Button _editButton{this, "editButton"};
+  Child<ConditionInfoPanel> _countryRow{this, "countryConditionInfoPanel"};
   Button _okButton{this, "okButton"};
   Button _closeButton{this, "closeButton"};
 };

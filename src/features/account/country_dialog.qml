@@ -6,5 +6,5 @@ DialogFrame {
     buttons: Button { objectName: "okButton"; key: "[NEXT]" }
 
     Paragraph { key: "[RESIDENCE_COUNTRY_GUIDE]" }
-    MenuRow { objectName: "editButton"; icon: "Icon/house"; key: "[RESIDENCE_COUNTRY]" }
+    ConditionInfoPanel { objectName: "countryConditionInfoPanel" }
 }

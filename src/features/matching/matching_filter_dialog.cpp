@@ -4,11 +4,11 @@
 #include "features/matching/matching_filter_dialog.h"
 
 #include "base/lists.h"
-#include "features/matching/condition_info_panel.h"
 #include "master/constants/user.h"
 #include "master/enums/user_extends.h"
 #include "master/master_record.h"
 #include "services/util/text_util.h"
+#include "ui/cells/condition_info_panel.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/dialogs/select_from_list_dialog.h"
 #include "ui/framework/factory.h"

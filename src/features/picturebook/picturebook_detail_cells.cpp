@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "features/matching/condition_info_panel.h"
 #include "master/constants/system.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
@@ -16,6 +15,7 @@
 #include "server/context/locale/text.h"
 #include "services/util/crop_category.h"
 #include "services/util/text_util.h"
+#include "ui/cells/condition_info_panel.h"
 
 namespace velmora {
 namespace {

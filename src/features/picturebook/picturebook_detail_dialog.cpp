@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "features/matching/condition_info_panel.h"
 #include "features/picturebook/picturebook_detail_cells.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "master/constants/system.h"
@@ -18,6 +17,7 @@
 #include "server/api/endpoints/picturebook.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
+#include "ui/cells/condition_info_panel.h"
 #include "ui/dialogs/common_receive_dialog.h"
 #include "ui/framework/factory.h"
 #include "ui/framework/layers.h"

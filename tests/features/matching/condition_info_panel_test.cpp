@@ -1,8 +1,8 @@
 // The two-column condition row: how high a growth or a generation pattern makes it.
 #include <gmock/gmock.h>
 
-#include "features/matching/condition_info_panel.h"
 #include "tests/support/interface_test.h"
+#include "ui/cells/condition_info_panel.h"
 #include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
 

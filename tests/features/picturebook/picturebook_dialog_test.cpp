@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "features/matching/condition_info_panel.h"
 #include "features/picturebook/picturebook_badges.h"
 #include "features/picturebook/picturebook_detail_cells.h"
 #include "features/picturebook/picturebook_detail_dialog.h"
@@ -14,6 +13,7 @@
 #include "prefs/badge.h"
 #include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
+#include "ui/cells/condition_info_panel.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {

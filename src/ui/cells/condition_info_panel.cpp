@@ -1,4 +1,4 @@
-#include "features/matching/condition_info_panel.h"
+#include "ui/cells/condition_info_panel.h"
 
 #include "base/strings.h"
 #include "master/master_record.h"
