@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <unicode/coll.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -183,11 +184,20 @@ QueryValues ParseQueryString(std::string_view query) {
   return values;
 }
 
-void SortInLocale(std::vector<std::string>& texts, std::string_view locale) {
+namespace {
+
+// The locale's name without its encoding or modifier; the root locale for "C" and "POSIX".
+icu::Locale IcuLocaleOf(std::string_view locale) {
   std::string name(locale.substr(0, locale.find_first_of(".@")));
   if (name == "C" || name == "POSIX") name.clear();
+  return icu::Locale(name.c_str());
+}
+
+}  // namespace
+
+void SortInLocale(std::vector<std::string>& texts, std::string_view locale) {
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(name.c_str()), status));
+  const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(IcuLocaleOf(locale), status));
   if (U_FAILURE(status) || !collator) {
     std::ranges::stable_sort(texts);
     return;
@@ -205,6 +215,21 @@ void SortInLocale(std::vector<std::string>& texts, std::string_view locale) {
   std::ranges::stable_sort(keyed, {}, &std::pair<std::string, std::string>::first);
   texts.clear();
   for (auto& [key, text] : keyed) texts.push_back(std::move(text));
+}
+
+NumberMarks NumberMarksOf(std::string_view locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DecimalFormatSymbols symbols(IcuLocaleOf(locale), status);
+  NumberMarks marks;
+  if (U_FAILURE(status)) return marks;
+  const auto mark = [&symbols](icu::DecimalFormatSymbols::ENumberFormatSymbol which, std::string& into) {
+    std::string text;
+    symbols.getSymbol(which).toUTF8String(text);
+    if (!text.empty()) into = std::move(text);
+  };
+  mark(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, marks.decimal);
+  mark(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, marks.grouping);
+  return marks;
 }
 
 }  // namespace velmora::StringUtil

@@ -37,6 +37,13 @@ bool IsHidingCharacter(char32_t code);
 // Sorts texts as people of the locale sort them, such as "ja_JP.UTF-8", equal ones kept in their order; an empty, "C"
 // or "POSIX" locale sorts them in the common order of every language.
 void SortInLocale(std::vector<std::string>& texts, std::string_view locale);
+// The marks with which people of the locale write a number: "," before the decimals and "." between groups of digits
+// for "de_DE.UTF-8"; an empty, "C" or "POSIX" locale, or one unknown, writes "." and ",".
+struct NumberMarks {
+  std::string decimal = ".";
+  std::string grouping = ",";
+};
+NumberMarks NumberMarksOf(std::string_view locale);
 
 std::string GetTimeText(DateTime date);                       // 9:05
 std::string GetDateTextUpToDays(DateTime date);               // 2024/5/1

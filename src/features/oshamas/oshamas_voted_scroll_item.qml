@@ -18,7 +18,7 @@ ListRow {
             Chip { objectName: "loseSprite"; key: "[OSHAMAS_VOTED_LOSE]"; tone: "stone"; visible: false }
             Label { objectName: "pointText"; size: Theme.largeText; color: Theme.pine }
         }
-        Label { objectName: "itemDescription"; size: Theme.smallText; color: Theme.softInk }
+        Label { objectName: "itemDescription"; size: Theme.smallText; color: Theme.softInk; Layout.fillWidth: true }
     }
     Button { objectName: "avatarCheckButton"; key: "[OSHAMAS_AVATAR_CHECK]"; tone: "water"; small: true; implicitWidth: 220 }
 }

@@ -73,7 +73,7 @@ ColumnLayout {
         Layout.fillHeight: true
 
         Heading { key: "[PICTUREBOOK_DECORATIONS]" }
-        Row { objectName: "decorationIconList"; spacing: Theme.smallGap }
+        Row { objectName: "decorationIconList"; spacing: Theme.smallGap; Layout.alignment: Qt.AlignHCenter }
         Note { objectName: "decorationExplainText"; key: "[PICTUREBOOK_DECORATION_EXPLAIN]" }
     }
     ColumnLayout { id: extraColumn; spacing: Theme.gap }

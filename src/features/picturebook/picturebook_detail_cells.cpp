@@ -108,16 +108,16 @@ void PicturebookDetailScrollItem::SetRightPanel(bool needsRarityPanel, bool need
   }
 }
 
-void PicturebookDetailScrollItem::SetDecorationIconItem(const std::vector<int64_t>& idList,
+void PicturebookDetailScrollItem::SetDecorationIconItem(const std::vector<int64_t>* idList,
                                                         std::function<void(int64_t)> onClickAction) {
   _decorationIconList.DestroyChildren();
   _decorationIcons.clear();
-  if (idList.empty()) return;
+  if (!idList) return;
   constexpr int kIconCount = 5;
   for (int i = 0; i < kIconCount; ++i) {
     auto icon = UIManager::CreateContent<SmallIconItem>(_decorationIconList);
-    if (i < std::ssize(idList)) {
-      const int64_t decorationId = idList[i];
+    if (i < std::ssize(*idList)) {
+      const int64_t decorationId = (*idList)[i];
       icon->SetIconImage(IconItemType::Decoration, decorationId);
       if (onClickAction) icon->SetOnClickAction([onClickAction, decorationId] { onClickAction(decorationId); });
     } else {
@@ -203,7 +203,9 @@ void PicturebookLockedScrollItem::SetInfo(const UserPicturebookStatusInfo& statu
   SetDescription("");
   SetPicture(status, openState);
   if (status.category == Animal) {
-    SetDecorationIconItem(status.topRankingTargetIdList, std::move(onClickAction));
+    // An entry not yet known has no record of its own, and so no list: the book makes one up for it.
+    SetDecorationIconItem(openState == OpenState::Locked ? nullptr : &status.topRankingTargetIdList,
+                          std::move(onClickAction));
     _decorationExplainText.SetActive(openState != OpenState::Locked);
   } else {
     _decorationExplainText.SetActive(false);
@@ -238,7 +240,7 @@ void PicturebookUnlockedScrollItem::SetItemStatus(const UserPicturebookStatusInf
                                                                 : "[CROP_NUM]"));
   SetTotalScore(status);
   SetGrowthPanel(status.category == Crop, status);
-  if (status.category == Animal) SetDecorationIconItem(status.topRankingTargetIdList, std::move(onClickAction));
+  if (status.category == Animal) SetDecorationIconItem(&status.topRankingTargetIdList, std::move(onClickAction));
 }
 
 void PicturebookUnlockedScrollItem::SetMaxQuality(QualityType quality) {

@@ -52,8 +52,9 @@ class PicturebookDetailScrollItem : public ScrollItem {
   void SetCondition(const UserPicturebookStatusInfo& userPicturebookStatus);
   void SetRightPanel(bool needsRarityPanel, bool needsHarvestTimePanel, bool needsWaterDurationPanel,
                      bool needsSellPricePanel);
-  // An empty list leaves the icons hidden; the action gets the decoration's id.
-  void SetDecorationIconItem(const std::vector<int64_t>& idList, std::function<void(int64_t)> onClickAction);
+  // Without a list no slot shows; with one, every slot does, those beyond the list empty. The action gets the
+  // decoration's id.
+  void SetDecorationIconItem(const std::vector<int64_t>* idList, std::function<void(int64_t)> onClickAction);
 
  protected:
   // The number, kind, side panels and texts of the entry; false for a category without them.

@@ -127,6 +127,8 @@ TEST_F(OshamasDialogs, TheVotedResultsListEachSlotsVotesNewestFirst) {
   ASSERT_EQ(dates.size(), 2u);
   EXPECT_EQ(dates[0].text, "3/4 18:30");
   EXPECT_EQ(dates[1].text, "3/3 9:05");
+  // A row without points lines up with one that has them.
+  EXPECT_FLOAT_EQ(dates[0].rect.x, dates[1].rect.x);
   EXPECT_TRUE(Sees("=+12"));
   EXPECT_TRUE(Sees("winSprite"));
   EXPECT_TRUE(Sees("loseSprite"));

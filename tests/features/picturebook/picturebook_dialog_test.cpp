@@ -250,6 +250,45 @@ TEST_F(PicturebookDialog, DetailsTellAnEntryAndItsStagesOrOnlyHowItIsFound) {
   EXPECT_FALSE(Sees("itemDescription"));
 }
 
+// An animal's detail holds five slots for the decorations it visited most, filled in their order and empty beyond
+// them; only an animal not yet known, whose record the book makes up, has none at all.
+TEST_F(PicturebookDialog, AnAnimalsDetailHoldsFiveDecorationSlotsOnceItIsKnown) {
+  const struct {
+    OpenState state;
+    std::vector<int64_t> decorations;
+    size_t slots;
+    size_t filled;
+  } cases[] = {
+      {OpenState::Locked, {}, 0, 0},
+      {OpenState::HalfLocked, {}, 5, 0},
+      {OpenState::Opened, {}, 5, 0},
+      {OpenState::Opened, {2001011, 2001012, 2001013}, 5, 3},
+  };
+  for (const auto& [state, decorations, slots, filled] : cases) {
+    UserPicturebookStatusInfo rabbit{.category = PicturebookCategoryType::Animal, .targetId = 1};
+    if (state != OpenState::Locked) {
+      rabbit.id = 7;
+      rabbit.num = state == OpenState::Opened ? 3 : 0;
+      rabbit.topRankingTargetIdList = decorations;
+    }
+    Data().userPicturebookStatusList = {};
+    if (state != OpenState::Locked) Data().userPicturebookStatusList.push_back(rabbit);
+    const PicturebookDetailDialogRequest request{.userPicturebookStatus = rabbit, .openState = state};
+    (state == OpenState::Opened ? PicturebookDetailDialogFactory::CreateUnlockedDialog(request)
+                                : PicturebookDetailDialogFactory::CreateLockedDialog(request))
+        .Subscribe();
+    Advance(0.5);
+    const auto icons = Look("small_icon_item/iconImage");
+    EXPECT_EQ(icons.size(), slots) << static_cast<int>(state) << " " << decorations.size();
+    EXPECT_EQ(std::ranges::count_if(icons, [](const Sighting& icon) { return !icon.picture.empty(); }),
+              static_cast<std::ptrdiff_t>(filled))
+        << static_cast<int>(state) << " " << decorations.size();
+    if (state == OpenState::HalfLocked) Shot("picturebook_animal_empty_decoration_slots");
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
 // The rarity is a tag: the locked cell's tags start at N, the unlocked cell's at None, so each shows the tag of the
 // entry's own rarity.
 TEST_F(PicturebookDialog, TheRarityIsShownAsTheTagOfItsCell) {

@@ -202,7 +202,8 @@ TEST_F(EntryFlows, WithoutARunningVoteEventTheEntriesSaySoOrShowWhatIsStored) {
   }
 }
 
-// The menu hides the tutorial layer while it is open; the hints of a quest close it and stand on that layer, shown.
+// The menu hides the tutorial layer while it is open; the hints of a quest close it and stand on that layer, shown
+// from the moment the menu has begun to close, while it still fades.
 TEST_F(EntryFlows, AQuestsHintsCloseTheMenuAndShowOnTheTutorialLayer) {
   UIManager::ShowDebugUI(true, false);
   Advance(1.2);
@@ -211,6 +212,9 @@ TEST_F(EntryFlows, AQuestsHintsCloseTheMenuAndShowOnTheTutorialLayer) {
   ASSERT_TRUE(Sees("test_dialog/panelContent"));
   ASSERT_FALSE(UIManager::TutorialParent().IsActive());
   Run("クエストヒント");
+  Advance(2.0 / 60);
+  EXPECT_TRUE(Sees("test_dialog/panelContent")) << "the menu is still closing";
+  EXPECT_TRUE(UIManager::TutorialParent().IsActive());
   Advance(1);
   EXPECT_FALSE(Sees("test_dialog/panelContent"));
   EXPECT_TRUE(UIManager::TutorialParent().IsActive());

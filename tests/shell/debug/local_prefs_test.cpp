@@ -77,6 +77,40 @@ TEST_F(LocalPrefs, ValuesKeepTheKindTheStoreHoldsThemAs) {
   EXPECT_FALSE(LocalPrefsData("chat/draft").valueList);
 }
 
+// The device's locale gives the marks of a number: in German the comma marks the decimals and the point groups the
+// digits of the whole part, as a German phone writes them; without a locale, or in "C", the English marks hold.
+TEST_F(LocalPrefs, NumbersAreReadAndWrittenWithTheMarksOfTheDevicesLocale) {
+  const struct {
+    const char* locale;
+    const char* key;
+    const char* input;
+    bool isWritten;
+    SettingsStore::Value stored;
+    const char* shown;
+  } cases[] = {
+      {"de_DE.UTF-8", "config/bgmVolume", "2,5", true, 2.5f, "2,5"},
+      {"de_DE.UTF-8", "config/bgmVolume", "1.500,5", true, 1500.5f, "1500,5"},
+      {"de_DE.UTF-8", "config/bgmVolume", "2.5", true, 25.0f, "25"},
+      {"de_DE.UTF-8", "config/bgmVolume", "2,5,0", false, 0.5f, "0,5"},
+      {"de_DE.UTF-8", "config/seMute", "2,5", true, 2.5f, "2,5"},
+      {"de_DE.UTF-8", "config/seMute", "-7", true, int32_t{-7}, "-7"},
+      {"en_US.UTF-8", "config/bgmVolume", "1,500.5", true, 1500.5f, "1500.5"},
+      {"en_US.UTF-8", "config/bgmVolume", "2,5", true, 25.0f, "25"},
+      {"C", "config/bgmVolume", "2.5", true, 2.5f, "2.5"},
+      {"", "config/bgmVolume", "2.5", true, 2.5f, "2.5"},
+  };
+  for (const auto& [locale, key, input, isWritten, stored, shown] : cases) {
+    Fill();
+    Device::Traits().locale = locale;
+    EXPECT_EQ(LocalPrefsData("config/bgmVolume").Value, std::string_view(locale).starts_with("de") ? "0,5" : "0.5")
+        << locale;
+    LocalPrefsData row(key);
+    EXPECT_EQ(row.SetValue(input), isWritten) << locale << " " << input;
+    EXPECT_EQ(Stored(key), stored) << locale << " " << input;
+    EXPECT_EQ(LocalPrefsData(key).Value, shown) << locale << " " << input;
+  }
+}
+
 TEST_F(LocalPrefs, TheViewerSearchesEditsAndDeletes) {
   LocalPrefsDialogFactory::Create({.initialSearchKey = "CONFIG"}).Subscribe();
   Advance(0.4);

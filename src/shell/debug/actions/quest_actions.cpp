@@ -13,6 +13,7 @@
 #include "services/core/other_users.h"
 #include "shell/debug/actions/action_sets.h"
 #include "ui/dialogs/common_dialog.h"
+#include "ui/framework/layers.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora::DebugActionSets {
@@ -62,6 +63,8 @@ Observable<Unit> PlayHintsOfARandomQuest() {
   }
   const int64_t picked = Random::Pick(withHints);
   co_await UIManager::CloseDialogObservable();
+  // The menu hid the tutorial layer; the hints stand on it while the menu still fades.
+  UIManager::TutorialParent().SetActive(true);
   co_await PlayQuestHintObservable(picked);
   co_return {};
 }

@@ -1,11 +1,14 @@
 #include "shell/debug/tools/local_prefs_tools.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <type_traits>
 #include <variant>
 
+#include "base/string_util.h"
 #include "base/strings.h"
+#include "platform/device/device_info.h"
 #include "platform/device/settings_store.h"
 
 namespace velmora {
@@ -18,23 +21,36 @@ std::string CategoryOf(std::string_view key) {
   return {};
 }
 
-// A number as the device writes it: spaces around it, a sign before it and, in a decimal, commas between the digits of
-// its whole part, as in "+5" or "1,500.5".
+// A number as the device writes it in its locale: spaces around it, a sign before it and, in a decimal, the locale's
+// grouping mark between the digits of its whole part, as in "+5" or "1,500.5" in English and "1.500,5" in German.
 template <class Number>
 std::optional<Number> Parse(std::string_view raw) {
   std::string text = Trim(raw);
   // One sign at most.
   if (text.starts_with('+') && !text.starts_with("+-")) text.erase(0, 1);
   if constexpr (std::is_floating_point_v<Number>) {
-    const size_t wholeEnd = std::min(text.find_first_of(".eE"), text.size());
-    for (size_t comma = text.rfind(',', wholeEnd); comma != std::string::npos && comma < wholeEnd;
-         comma = comma == 0 ? std::string::npos : text.rfind(',', comma - 1)) {
-      const bool isBetweenDigits = comma > 0 && comma + 1 < text.size() &&
-                                   std::isdigit(static_cast<unsigned char>(text[comma - 1])) &&
-                                   std::isdigit(static_cast<unsigned char>(text[comma + 1]));
-      if (!isBetweenDigits) return std::nullopt;
-      text.erase(comma, 1);
+    const StringUtil::NumberMarks marks = StringUtil::NumberMarksOf(Device::SystemLocale());
+    const size_t decimalAt = text.find(marks.decimal);
+    const size_t wholeEnd = std::min({decimalAt, text.find_first_of("eE"), text.size()});
+    const auto isDigitAt = [&text](size_t at) {
+      return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
+    std::string plain;
+    for (size_t at = 0; at < wholeEnd;) {
+      if (text.compare(at, marks.grouping.size(), marks.grouping) != 0) {
+        plain += text[at++];
+        continue;
+      }
+      if (at == 0 || !isDigitAt(at - 1) || !isDigitAt(at + marks.grouping.size())) return std::nullopt;
+      at += marks.grouping.size();
     }
+    if (wholeEnd == decimalAt) {
+      plain += '.';
+      plain += text.substr(decimalAt + marks.decimal.size());
+    } else {
+      plain += text.substr(wholeEnd);
+    }
+    text = std::move(plain);
   }
   if (text.empty() || text.front() == '+') return std::nullopt;
   Number value{};
@@ -43,10 +59,15 @@ std::optional<Number> Parse(std::string_view raw) {
   return value;
 }
 
+// In the decimal mark of the device's locale.
 std::string FloatText(float value) {
   char buffer[32];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : "0";
+  std::string text = error == std::errc() ? std::string(buffer, end) : "0";
+  if (const size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, StringUtil::NumberMarksOf(Device::SystemLocale()).decimal);
+  }
+  return text;
 }
 
 }  // namespace

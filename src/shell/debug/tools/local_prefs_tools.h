@@ -8,7 +8,7 @@
 namespace velmora {
 
 namespace LocalPrefsTools {
-// Every key of the store, less the keys of the search history, in the store's own order.
+// Every key of the store, in the store's own order; the viewer leaves out its search history.
 void GetAllLocalPrefKeys(std::vector<std::string>& keys);
 }  // namespace LocalPrefsTools
 
