@@ -184,9 +184,9 @@ TEST_F(Realtime, ALineOverThePartnerIsCutToTwentyCharactersAsTheReaderCountsThem
   }
 }
 
-// A partner's line that stays covered until both have shown their age says so over the partner, rather than an empty
-// balloon that nothing explains until the chat; once the cover is lifted the line shows, without the reason.
-TEST_F(Realtime, ACoveredLineOverThePartnerSaysWhyItIsCovered) {
+// A partner's line that stays covered until both have shown their age lies under the balloon's mosaic, with no words
+// over it; once the cover is lifted the line shows, without the mosaic.
+TEST_F(Realtime, ACoveredLineOverThePartnerLiesUnderTheMosaic) {
   Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
   ASSERT_TRUE(GardenManager::GetPair());
   Advance(15);
@@ -196,14 +196,14 @@ TEST_F(Realtime, ACoveredLineOverThePartnerSaysWhyItIsCovered) {
   Advance(0.5);
   Shot("partner_balloon_covered");
   EXPECT_FALSE(Sees("chat_balloon/~By the pond?"));
-  EXPECT_TRUE(Sees("chat_balloon/[CHAT_BALLOON_COVERED]")) << "the covered line does not say why";
+  EXPECT_TRUE(Sees("chat_balloon/mosaicImage"));
   Advance(11);
 
   LocalPrefsUtil::Develop::AgeVerified.Set(true);
   Receive(partnerId, {.type = MQMessageType::Chat, .message = "By the pond?"});
   Advance(0.5);
   EXPECT_TRUE(Sees("chat_balloon/~By the pond?"));
-  EXPECT_FALSE(Sees("chat_balloon/[CHAT_BALLOON_COVERED]"));
+  EXPECT_FALSE(Sees("chat_balloon/mosaicImage"));
 }
 
 TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
