@@ -44,7 +44,7 @@ bool HasDefaultEquipment(AvatarEquipmentType type);
 // The distinct brands of what the player owns, in master order, the unbranded included.
 std::vector<int64_t> OwnedBrandIds(const std::vector<UserAvatarEquipmentInfo>& owned);
 
-// The first owned record of an equipment with a count; null for none.
+// The first owned record of an equipment, whatever its count; null for none.
 const UserAvatarEquipmentInfo* FindOwned(const std::vector<UserAvatarEquipmentInfo>& owned, int64_t avatarEquipmentId);
 
 // The tags that the deck `deckNo` may take: its own or the no-tag choice first, then every tag that no deck carries,
