@@ -45,7 +45,6 @@ TEST(Enumerations, EveryDisplayNameHasAShippedText) {
     EXPECT_NE(InAppLanguageExtends::Name(language), "") << EnumName(language);
   }
   EXPECT_EQ(CountNamed(QualityTypeExtends::Name), 6);
-  EXPECT_EQ(CountNamed(GardenColorTypeExtends::Name), 24);
   EXPECT_EQ(Name(PropertyType::Clover), "[PROPERTY_TYPE_NAME_CLOVER]");
 }
 
@@ -58,15 +57,36 @@ TEST(Enumerations, ALanguageWithoutADisplayNameIsExchangedByItsMemberName) {
   SetTextLookup({});
 }
 
-// Quality and garden colour names are master words passed through the exchange, never the member names as they stand.
-TEST(Enumerations, QualityAndGardenColourNamesAreExchanged) {
+// Quality names are master words passed through the exchange, never the member names as they stand.
+TEST(Enumerations, QualityNamesAreExchanged) {
   const ScopedLogSink failing([](LogLevel, std::string_view line) { ADD_FAILURE() << line; });
   SetTextLookup([](std::string_view key) { return std::string(key); });
   EXPECT_EQ(QualityTypeExtends::Name(QualityType::C), "[QUALITY_TYPE_NAME_C]");
   EXPECT_EQ(QualityTypeExtends::Name(QualityType::SS), "[QUALITY_TYPE_NAME_SS]");
   EXPECT_EQ(QualityTypeExtends::Name(QualityType::None), "[QUALITY_TYPE_NAME_NONE]");
   EXPECT_EQ(QualityTypeExtends::Name(QualityType{7}), "");
-  EXPECT_EQ(GardenColorTypeExtends::Name(GardenColorType::LightNavy), "[GARDEN_COLOR_TYPE_NAME_LIGHT_NAVY]");
+  SetTextLookup({});
+}
+
+// A garden colour is named by the exchange of its member's English name, and the word table holds no colour: the name
+// comes back as it stands, in every language, and the exchange logs the word as not found.
+TEST(Enumerations, GardenColourNamesAreTheirEnglishMemberNames) {
+  SetTextLookup([](std::string_view key) { return std::string(key); });
+  const struct {
+    GardenColorType color;
+    const char* name;
+  } cases[] = {
+      {GardenColorType::Red, "Red"}, {GardenColorType::LightNavy, "LightNavy"}, {GardenColorType::Black, "Black"}};
+  for (const auto& c : cases) {
+    const std::string missing = std::string("【ConstResourceTextAdapter】Key not found:") + c.name;
+    AllowError(missing);
+    std::vector<std::string> lines;
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(GardenColorTypeExtends::Name(c.color), c.name);
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr(missing))) << c.name;
+  }
+  AllowError("【ConstResourceTextAdapter】Key not found:");
+  EXPECT_EQ(CountNamed(GardenColorTypeExtends::Name), 24);
   EXPECT_EQ(GardenColorTypeExtends::Name(GardenColorType::None), "");
   SetTextLookup({});
 }
