@@ -5,6 +5,7 @@
 #include "features/animal/feed_window.h"
 #include "master/master_record.h"
 #include "master/tables/animal.h"
+#include "rules/picturebook.h"
 #include "scene/field/garden_animal_manager.h"
 #include "scene/field/garden_feed_space_property.h"
 #include "server/api/user_data.h"
@@ -135,6 +136,41 @@ TEST_F(FeedWindow, ThePresentsTabSaysSoWhenNoAnimalLeftOne) {
   EXPECT_TRUE(Sees("[NO_PRESENT_FROM_ANIMAL]"));
   Shot("feed_window_no_presents");
   Tap("feed_window/closeButton");
+}
+
+// A present's animal is tinted as the picturebook tints it: black while never met, grey while only met, and in its own
+// colours once obtained.
+TEST_F(FeedWindow, APresentsAnimalIsTintedByItsPicturebookState) {
+  const AnimalMB& animal = GetMasterOf<AnimalMB>().GetAll().front();
+  ASSERT_TRUE(PicturebookUtil::IsStarted(PicturebookCategoryType::Animal, animal.id));
+  struct Case {
+    std::optional<int32_t> metCount;
+    float level;
+  };
+  EnterGarden();
+  for (const Case test : {Case{std::nullopt, 0}, Case{0, 0.55f}, Case{2, 1}}) {
+    SCOPED_TRACE(test.level);
+    auto& statuses = ApplicationContext::UserData().userPicturebookStatusList;
+    statuses.clear();
+    if (test.metCount) {
+      statuses.push_back({.category = PicturebookCategoryType::Animal, .targetId = animal.id, .num = *test.metCount});
+    }
+    OpenInGarden({{.id = 1,
+                   .animalId = animal.id,
+                   .decorationId = animal.targetDecorationList.front().decorationId,
+                   .itemType = ItemType::Property,
+                   .itemId = 1,
+                   .num = 10}});
+    Tap("[ANIMAL_PRESENT_TAB]");
+    Advance(1);
+    const Color tint =
+        Widget(SceneObject::FindByName("animalList")).Find("iconItem").Find("iconImage").GetColor("tint");
+    EXPECT_NEAR(tint.r, test.level, 0.01);
+    EXPECT_NEAR(tint.b, test.level, 0.01);
+    if (test.metCount == 0) Shot("feed_window_met_animal_grey");
+    Tap("feed_window/closeButton");
+    Advance(1);
+  }
 }
 
 }  // namespace

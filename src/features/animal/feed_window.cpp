@@ -22,6 +22,7 @@
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "services/util/item_icon.h"
+#include "services/util/picturebook_display.h"
 #include "ui/cells/scroll_items.h"
 #include "ui/currency_bar/property_manager.h"
 #include "ui/dialogs/common_receive_dialog.h"
@@ -219,12 +220,12 @@ class FeedUIScript : public GenericWindowBase<FeedUIRequest, FeedUIResponse> {
           const AnimalMB* animal = GetMasterOf<AnimalMB>().Get(visit.animalId);
           const OpenState state =
               PicturebookUtil::GetOpenState(UserData(), PicturebookCategoryType::Animal, visit.animalId);
-          row.SetName(state == OpenState::Locked || !animal ? Text("[???]") : animal->name());
+          row.SetName(!animal ? Text("[???]") : PicturebookUtil::GetNameText(animal->name(), state));
           row.iconItem().SetIconImage(IconItemType::Animal, visit.animalId);
           row.iconItem().SetRarity(animal ? animal->rarity : RarityType::None);
           row.iconItem().ShowNumText(false);
-          row.iconItem().SetIconColor(state == OpenState::Opened ? IconImageColor::White : IconImageColor::Black);
-          row.SetGrayOutImage(state != OpenState::Opened);
+          row.iconItem().SetIconColor(PicturebookUtil::GetIconImageColor(state));
+          row.SetGrayOutImage(PicturebookUtil::IsShowGrayOutImage(state));
           row.SetDecoration(visit.decorationId);
           row.SetReward(visit);
           row.SetOnClickAction([this, id = visit.id] {
