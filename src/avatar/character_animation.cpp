@@ -75,9 +75,13 @@ void CharacterAnimationBase::PlayIdleUnlessActing() {
 
 Observable<int64_t> CharacterAnimationBase::PlayActionObservable(int64_t actionId) {
   const ActionMB* action = GetMasterOf<ActionMB>().Get(actionId);
-  // An action that has just ended is still on the track, and must start over.
-  const bool isActing = _state == RenderState::Action;
-  const std::weak_ptr<TrackEntry> playing = action ? Play(action->animationName, false, isActing) : nullptr;
+  // The same animation already playing is joined, as a pose that loops; only one that has played through stays on the
+  // track without ever completing again, and starts over.
+  const bool hasPlayedThrough = [&] {
+    const auto current = _skeletonAnimation ? _skeletonAnimation->state().GetCurrent(kMainTrack) : nullptr;
+    return current && !current->loop && current->trackTime >= current->animationEnd();
+  }();
+  const std::weak_ptr<TrackEntry> playing = action ? Play(action->animationName, false, !hasPlayedThrough) : nullptr;
   if (playing.expired()) co_return actionId;
 
   _state = RenderState::Action;

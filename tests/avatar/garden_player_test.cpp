@@ -7,6 +7,7 @@
 #include "avatar/avatar_pool.h"
 #include "avatar/battle_player.h"
 #include "avatar/character_animation.h"
+#include "master/tables/avatar.h"
 #include "platform/navigation/navigation.h"
 #include "platform/world/world.h"
 #include "records/qen_env.h"
@@ -192,6 +193,36 @@ TEST_F(GardenAvatar, AnActionOpensAChainUnlessAWalkCutsItShort) {
   EXPECT_EQ(player->FindAchievedActionChain(kWave, {4, 0, 5}), nullptr);
   now = now + TimeSpan::FromSeconds(10);
   EXPECT_EQ(player->FindAchievedActionChain(kWave, {4, 0, 0}), nullptr);
+}
+
+// An action whose animation is the loop already playing, as the pose the avatar stands in, joins that loop: it answers
+// at the end of a round, and the avatar goes on breathing, rather than playing the pose once and freezing in it.
+TEST_F(GardenAvatar, AnActionOfThePoseItStandsInJoinsItsLoop) {
+  constexpr int64_t kRelaxed = 1;
+  const auto player = Enter({-4, 0, 0}, true);
+  const auto figure = player->characterAnimation();
+  ASSERT_EQ(Playing(player), GetMasterOf<ActionMB>().Require(kRelaxed).animationName);
+  const float round = figure->GetAnimationDuration(Playing(player));
+  ASSERT_GT(round, 0);
+
+  std::vector<int64_t> played;
+  player->PlayActionObservable(kRelaxed).Subscribe([&](int64_t actionId) { played.push_back(actionId); });
+  EXPECT_EQ(figure->state(), CharacterAnimationBase::RenderState::Action);
+  Advance(round + 0.1);
+  EXPECT_THAT(played, testing::ElementsAre(kRelaxed));
+  EXPECT_EQ(figure->state(), CharacterAnimationBase::RenderState::Default);
+
+  Advance(round + 0.1);
+  const WorldObject body = player->GetMeshRenderer();
+  constexpr int kFrames = 30;
+  int posesShown = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const std::vector<Sprite> before = body.Sprites();
+    Advance(1.0 / kFrames);
+    posesShown += body.Sprites() != before;
+  }
+  EXPECT_GT(posesShown, kFrames * 9 / 10);
+  EXPECT_THAT(played, testing::ElementsAre(kRelaxed));
 }
 
 TEST_F(GardenAvatar, IsDressedAnewOnItsCardAndLeavesNothingBehind) {

@@ -145,8 +145,9 @@ Driver::Driver(const std::string& keptLogPath) {
   if (!keptLogPath.empty()) _log.emplace(keptLogPath);
   _nextSink = SetLogSink([this](LogLevel level, std::string_view line) {
     if (_log) _log->Write(line);
-    // An effect that finds no place shows nothing, as a missing picture does.
-    if (level == LogLevel::Error || line.starts_with("Not found asset") || line.starts_with("Not found effect"))
+    // A picture, template or sound the app does not hold, and an effect that finds no place, show nothing.
+    if (level == LogLevel::Error || line.starts_with("Fail LoadAsset") || line.starts_with("Not found asset") ||
+        line.starts_with("Not found effect"))
       NoteProblem(std::string(line));
     if (std::getenv("VELMORA_TEST_LOG")) std::fprintf(stderr, "%s\n", std::string(line).c_str());
   });

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "features/chat/chat_layout.h"
+#include "master/language.h"
 #include "prefs/config.h"
 #include "server/context/locale/text.h"
 #include "tests/support/interface_test.h"
@@ -68,6 +70,24 @@ TEST_F(ChatRowsView, ALongMessageStaysInsideItsBalloon) {
     }
   });
   LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(0);
+}
+
+// The chat keeps its row views to show other lines, and lays its rows out anew when the font size setting has been
+// changed from it: a row made before the change shows its next line at the size now chosen, with the line height that
+// the row's height counts for it.
+TEST_F(ChatRowsView, ARowMadeBeforeTheFontSizeChangedShowsItsNextLineAtTheNewSize) {
+  LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(0);
+  const auto row = UIManager::CreateContent<ChatLeftScrollItem>(UIManager::WindowParent());
+  row->SetMessage("Hello");
+  for (const int fontSetting : {2, 1, 0}) {
+    LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(fontSetting);
+    row->SetMessage(Format("Line at size {0}", fontSetting));
+    const Label text(row->widget().Find("messageText"));
+    EXPECT_EQ(text.FontSize(), ChatUtil::GetMessageFontSize(fontSetting)) << fontSetting;
+    EXPECT_FLOAT_EQ(text.GetFloat("lineHeight"), ChatUtil::GetMessageLineHeight(CurrentLanguage(), fontSetting))
+        << fontSetting;
+  }
+  row->widget().Destroy();
 }
 
 // A wish's row shows five grade marks, as many of them lit as the item's grade, and all five unlit for an item that

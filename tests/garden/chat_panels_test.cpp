@@ -8,10 +8,12 @@
 #include "master/constants/shop.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
+#include "prefs/chat.h"
 #include "prefs/develop.h"
 #include "records/endpoints/timeline.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace velmora {
 namespace {
@@ -193,6 +195,30 @@ TEST_F(ChatPanels, TheHistoryListsWhatWasPostedSinceAtEachTap) {
   EXPECT_EQ(Grid(), (std::vector<int64_t>{kThanks, kHello}));
 }
 
+// The strip is built as the chat opens, so that a chat left without a look at the stamps stores the category that its
+// strip opens on: the first after the history for a player who has never posted one, the history for one who has.
+TEST_F(ChatPanels, AChatLeftUnopenedStoresTheCategoryItsStripOpensOn) {
+  const int64_t firstCategory = GetMasterOf<StampMB>().Require(kHello).stampCategory;
+  for (const auto& [hasPosted, stored] : {std::pair{false, firstCategory}, std::pair{true, int64_t{0}}}) {
+    SCOPED_TRACE(hasPosted ? "posted before" : "never posted");
+    LocalPrefsUtil::Chat::SelectedStampCategoryId.Set(0);
+    auto& stamps = ApplicationContext::UserData().userStampList;
+    stamps.clear();
+    if (hasPosted) {
+      UserStampInfo posted;
+      posted.stampId = kHello;
+      posted.postedCount = 1;
+      posted.lastPostedTime = QenEnv::Now();
+      stamps.push_back(posted);
+    }
+    OpenChat();
+    Tap("chat_window/closeButton");
+    Advance(1);
+    ASSERT_FALSE(Sees("chat_window"));
+    EXPECT_EQ(LocalPrefsUtil::Chat::SelectedStampCategoryId.Get(), stored);
+  }
+}
+
 // A tap on a category shows that category's stamps from the stamps the strip was built from: a stamp gained while the
 // panel is open, of a category the strip lacks, waits for the stamp button to build the strip again.
 TEST_F(ChatPanels, ACategoryTapRebuildsTheGridOnly) {
@@ -238,6 +264,38 @@ TEST_F(ChatPanels, TheShopButtonDeclinedLeavesTheChosenCategory) {
   Shot("chat_stamps_shop_declined");
   EXPECT_EQ(ChosenCategory(), 1);
   EXPECT_EQ(Grid(), kFreeStamps);
+}
+
+// The strip is built again when the stamp shop answers, from the stamps held then; a shop that never opens, its first
+// call given up, leaves the strip as it was.
+TEST_F(ChatPanels, TheStripIsBuiltAgainOnlyWhenTheStampShopAnswers) {
+  CompleteTask(ConstShop::OpenTaskId());
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens ? "the shop answers" : "the shop never opens");
+    OpenStamps();
+    ASSERT_EQ(Categories().size(), 3u) << "the history, a category and the shop button";
+    UserStampInfo bought;
+    bought.stampId = 201;
+    ApplicationContext::UserData().userStampList.push_back(bought);
+    if (!opens) server.Inject({.path = "risingPurchase/getHistory", .error = {.errorCode = 503}});
+    TapCategory(Categories().size() - 1);
+    Tap("common_dialog/okButton");
+    Advance(1);
+    if (opens) {
+      WaitFor("shop_dialog/closeButton");
+      Tap("shop_dialog/closeButton");
+    } else {
+      WaitFor("[SERVER_ERROR_TITLE]");
+      Tap("closeButton");
+    }
+    Advance(1);
+    EXPECT_EQ(Categories().size(), opens ? 4u : 3u);
+    server.ClearFaults();
+    UIManager::CloseAllWindow(false, WindowAnimationType::None);
+    Advance(1);
+    std::erase_if(ApplicationContext::UserData().userStampList,
+                  [](const UserStampInfo& stamp) { return stamp.stampId == 201; });
+  }
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include "rules/item.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/language_util.h"
+#include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
 #include "ui/dialogs/common_dialog.h"
 #include "ui/framework/locked_ui.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
@@ -180,6 +182,39 @@ TEST_F(HarvestOfSeveral, SellingAllOpensTheSellDialogAtAnyTotal) {
     EXPECT_THAT(TextOf("sell_item_dialog/priceText"), testing::HasSubstr(price));
     UIManager::CloseDialog(true);
     Advance(0.5);
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
+}
+
+// A harvest whose crops found no room in the item box says so in a toast queued behind those waiting already, such as
+// the level up that the harvest brought, whether it was of one plot or of several.
+TEST_F(HarvestOfSeveral, AFullItemBoxIsToldBehindTheToastsQueuedBefore) {
+  EnterGarden();
+  const auto& user = ApplicationContext::UserData();
+  const std::string full = "=" + Text("[ITEM_FULL_MESSAGE]");
+  UserFarmInfo ripe = user.userFarmList.front();
+  ripe.cropId = 101;
+  const std::pair<const char*, std::function<void()>> harvests[] = {
+      {"one plot", [&] { CropDialogFactory::Create({.userFarm = ripe}).Subscribe(); }},
+      {"several", [&] {
+         CropAllDialogRequest request{.userFarmList = user.userFarmList};
+         request.isItemBoxFull = true;
+         CropAllDialogFactory::Create(request).Subscribe();
+       }}};
+  for (const auto& [name, open] : harvests) {
+    SCOPED_TRACE(name);
+    ToastManager::Add("Told first");
+    ToastManager::Add({.message = "Level up", .type = ToastType::LevelUp});
+    open();
+    Advance(0.5);
+    EXPECT_TRUE(Sees("=Told first"));
+    Advance(3);
+    EXPECT_TRUE(Sees("level_up_toast_item"));
+    EXPECT_FALSE(Sees(full));
+    Advance(3);
+    EXPECT_TRUE(Sees(full));
+    Advance(3);
     UIManager::CloseDialog(true);
     Advance(0.5);
   }

@@ -333,5 +333,22 @@ TEST_F(MatchingDialogs, TheNearbyPanelMarksALeaveForTheBackgroundWhileAnotherTab
   EXPECT_FALSE(LocalPrefsUtil::System::ExclusiveModeOff.Get());
 }
 
+// The nearby panel is set up with the dialog, so whether the player shares a garden is worked out as the dialog opens:
+// a partner who leaves while another tab is shown still has exclusive mode refused until the dialog opens again.
+TEST_F(MatchingDialogs, TheNearbyPanelJudgesTheSharedGardensAsTheDialogOpens) {
+  ApiUser ren = Adult("Ren");
+  server.Pair(ren.id(), ApplicationContext::userId());
+  Run(APIConnection::GetUserInfo().AsUnit());
+  Record(MatchingDialogFactory::CreateMatching({}));
+  Advance(2);
+  std::erase_if(ApplicationContext::UserData().userGardenList,
+                [](const UserGardenInfo& garden) { return garden.shareUserId > 0; });
+  Tap("tab", "[MATCHING_TAB_NEARBY]");
+  Advance(1);
+  Tap("exclusiveModeToggle");
+  Advance(1);
+  EXPECT_TRUE(Sees("[MATCHING_EXCLUSIVE_MODE_USAGE_CONDITIONS]"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -268,12 +268,15 @@ TEST_F(PairDialogs, TheBondDialogsShowThePartnerAndAnswerAsTheyWereTapped) {
            {.shareUserId = ren, .message = "Take care", .isAfterSelectItem = true, .presentShopItemId = 3002}));
   EXPECT_TRUE(Sees("=50"));
   EXPECT_TRUE(Sees("=Take care"));
+  // The chosen set shows its name over its items, with no description box between them.
+  EXPECT_FALSE(Sees("property_set_scroll_item/itemDescription"));
   close();
   Open("couple_withdraw_no_present_dialog",
        CoupleDialogFactory::CreateWithdraw({.shareUserId = ren, .isAfterSelectItem = true, .presentShopItemId = 1}));
   EXPECT_TRUE(Sees("=-"));
   // The chosen parting without a present is only told: no skip button, and the panel of a set's size.
   EXPECT_TRUE(Sees("=プレゼントを贈らない"));
+  EXPECT_TRUE(Sees("=プレゼントを贈らずにフレンドを解消します"));
   EXPECT_FALSE(Sees("skipButton"));
   ASSERT_TRUE(Sees("propertyPanel"));
   EXPECT_EQ(Look("propertyPanel").front().rect.height, 320);

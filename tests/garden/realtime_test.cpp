@@ -11,6 +11,7 @@
 #include "features/notices/notification_manager.h"
 #include "platform/device/sharing.h"
 #include "prefs/badge.h"
+#include "prefs/config.h"
 #include "prefs/develop.h"
 #include "records/qen_env.h"
 #include "records/records_hooks.h"
@@ -184,9 +185,9 @@ TEST_F(Realtime, ALineOverThePartnerIsCutToTwentyCharactersAsTheReaderCountsThem
   }
 }
 
-// A partner's line that stays covered until both have shown their age says so over the partner, rather than an empty
-// balloon that nothing explains until the chat; once the cover is lifted the line shows, without the reason.
-TEST_F(Realtime, ACoveredLineOverThePartnerSaysWhyItIsCovered) {
+// A partner's line that stays covered until both have shown their age lies under the balloon's mosaic, with no words
+// over it; once the cover is lifted the line shows, without the mosaic.
+TEST_F(Realtime, ACoveredLineOverThePartnerLiesUnderTheMosaic) {
   Receive(partnerId, SerializePairAppeared({.userId = partnerId}, {17, 0, -0.7f}, true));
   ASSERT_TRUE(GardenManager::GetPair());
   Advance(15);
@@ -196,14 +197,14 @@ TEST_F(Realtime, ACoveredLineOverThePartnerSaysWhyItIsCovered) {
   Advance(0.5);
   Shot("partner_balloon_covered");
   EXPECT_FALSE(Sees("chat_balloon/~By the pond?"));
-  EXPECT_TRUE(Sees("chat_balloon/[CHAT_BALLOON_COVERED]")) << "the covered line does not say why";
+  EXPECT_TRUE(Sees("chat_balloon/mosaicImage"));
   Advance(11);
 
   LocalPrefsUtil::Develop::AgeVerified.Set(true);
   Receive(partnerId, {.type = MQMessageType::Chat, .message = "By the pond?"});
   Advance(0.5);
   EXPECT_TRUE(Sees("chat_balloon/~By the pond?"));
-  EXPECT_FALSE(Sees("chat_balloon/[CHAT_BALLOON_COVERED]"));
+  EXPECT_FALSE(Sees("chat_balloon/mosaicImage"));
 }
 
 TEST_F(Realtime, LinesThatReachTheOpenChatCountAsSeen) {
@@ -304,6 +305,35 @@ TEST_F(Realtime, ASentLineStandsAmongTheLinesByItsTime) {
   // The canvas counts from the bottom.
   EXPECT_GT(early, mine);
   EXPECT_GT(mine, late) << "the sent line went below a line of a later time";
+}
+
+// A rebuild of every row, as a line sent brings, draws each row anew at the font size chosen since the rows were made:
+// the partner's line that was drawn at the small size shows at the large one with the line just sent.
+TEST_F(Realtime, ARebuildOfEveryRowDrawsTheRowsAtTheFontSizeChosenSince) {
+  LocalPrefsUtil::Develop::AgeVerified.Set(true);
+  LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(0);
+  ChatUIFactory::Create({.targetUserId = partnerId, .shareUserName = "Ren"}).Subscribe();
+  Advance(2);
+  Receive(partnerId, {.type = MQMessageType::Chat, .message = "Hello there"});
+  ASSERT_TRUE(Sees("chat_left_scroll_item/~Hello there"));
+  LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(2);
+  Type("chat_window/inputField", "Mine");
+  Tap("chat_window/sendButton");
+  Advance(1);
+  ASSERT_TRUE(Sees("chat_right_scroll_item/~Mine"));
+  std::vector<int> sizes;
+  const auto isShown = [](Widget part) {
+    for (; part; part = part.Parent()) {
+      if (!part.IsActive()) return false;
+    }
+    return true;
+  };
+  for (const Widget& text : UIManager::CurrentWindow()->widget().FindAll("messageText")) {
+    if (isShown(text)) sizes.push_back(Label(text).FontSize());
+  }
+  EXPECT_THAT(sizes, testing::Each(ChatUtil::GetMessageFontSize(2)));
+  EXPECT_EQ(sizes.size(), 2u);
+  LocalPrefsUtil::Config::ChatFontSizeSettingValue.Set(0);
 }
 
 // A chat with nothing in it yet shows an empty list, with no note over it, until the first line comes.

@@ -29,6 +29,7 @@
 #include "services/core/other_users.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/log_sink.h"
+#include "tests/support/profiles.h"
 #include "ui/dialogs/login_bonus_dialog.h"
 #include "ui/toast/toast_manager.h"
 
@@ -202,12 +203,7 @@ TEST_F(ServerNotifications, AnInvitationQuestToastNamesTheInviterAsTheServerDoes
   const std::string deleted = ConstUserProfile::DeletedUserName();
   constexpr int64_t kInviter = 9;
   ApplicationContext::UserData().userDetail.emplace().name = "Mio";
-  UserDataInfo inviter;
-  inviter.user.emplace().id = kInviter;
-  inviter.userDetail.emplace().name = deleted;
-  inviter.userAvatar.emplace();
-  inviter.userOptionSettings.emplace();
-  UserDataCacheManager::Set(inviter);
+  UserDataCacheManager::Set(ProfileOf(kInviter, deleted));
   LocalPrefsUtil::Invite::InvitingUserId.Set(kInviter);
   MasterRecord::SetMasterOf<QuestMB>({{.id = 3, .name = {{"Walk"}}, .category = QuestCategory::InviteEvent}});
 

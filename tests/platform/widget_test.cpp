@@ -176,12 +176,14 @@ TEST_F(UiTest, ATemplateCompiledAheadIsMadeAsAtItsFirstUse) {
   const Widget controls = Widget::Instantiate("controls_sample", Canvas::Layer("samples", 1));
   EXPECT_TRUE(covers.Find("badge"));
   EXPECT_TRUE(controls.Find("slider"));
+  AllowError("Fail LoadAsset<T> Path : no_such_sample");
   EXPECT_THROW(Widget::Instantiate("no_such_sample", Canvas::Layer("samples", 2)), std::runtime_error);
 }
 
 // A template that the app does not hold is told of as a warning with its name in lower case, as every built-in
 // resource that is missing is, and the view that asked for it is not made.
 TEST_F(UiTest, AMissingTemplateIsWarnedOfByItsName) {
+  AllowError("Fail LoadAsset");
   std::vector<std::string> warnings;
   {
     const LoggedLines logged([](LogLevel level, std::string_view line) {

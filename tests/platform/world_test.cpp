@@ -16,6 +16,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/world/draw_list.h"
 #include "tests/driver/ui_test.h"
+#include "tests/support/log_sink.h"
+#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -488,6 +490,24 @@ TEST_F(TheWorld, AFileLookedForInVainIsFoundOnceItsFolderIsAdded) {
   EXPECT_THAT(Pictures::Locate("arrived", ".json"), testing::Optional(testing::EndsWith("/arrived.json")));
   Pictures::ForgetFolders(downloads.path());
   EXPECT_FALSE(Pictures::Locate("arrived", ".json"));
+}
+
+// A picture the app does not hold is warned of as every missing built-in resource is, its address in lower case and
+// with forward slashes, once however often it is drawn; what is drawn goes on without it.
+TEST_F(TheWorld, AMissingPictureIsWarnedOfOnceByItsAddress) {
+  AllowError("Fail LoadAsset");
+  const LoggedLines logged([](LogLevel level, std::string_view) { return level != LogLevel::Info; });
+  World::SetBackground(kBlue);
+  const WorldObject first = WorldObject::Create("first");
+  first.SetPicture("Icon\\No_Such_Picture");
+  const WorldObject second = WorldObject::Create("second", {3, 0, 0});
+  second.SetPicture("Icon\\No_Such_Picture");
+  for (int frame = 0; frame < 3; ++frame) {
+    Advance(0.1);
+    Automation::Draw();
+  }
+  EXPECT_EQ(DrawnAt({0, 0.5f, 0}), kBlue);
+  EXPECT_THAT(logged.lines(), testing::ElementsAre("Fail LoadAsset<T> Path : icon/no_such_picture"));
 }
 
 // A registered picture is the one shown by its address, whether a file of that name was read before or looked for in

@@ -55,12 +55,18 @@ Errors& TheErrors() {
   return errors;
 }
 
+// The app goes on without a picture, template or sound it does not hold and only warns of it; a test fails on it as
+// on an error all the same.
+bool FailsTheTest(LogLevel level, std::string_view message) {
+  return level == LogLevel::Error || (level == LogLevel::Warning && message.starts_with("Fail LoadAsset"));
+}
+
 void Note(LogLevel level, std::string_view message) {
   // What the test asked for is no news.
-  if (level == LogLevel::Info || (level == LogLevel::Error && IsErrorAllowed(message))) return;
+  if (level == LogLevel::Info || (FailsTheTest(level, message) && IsErrorAllowed(message))) return;
   std::fprintf(stderr, "%s: %.*s\n", level == LogLevel::Error ? "error" : "warning", static_cast<int>(message.size()),
                message.data());
-  if (level != LogLevel::Error) return;
+  if (!FailsTheTest(level, message)) return;
   Errors& errors = TheErrors();
   const std::scoped_lock lock(errors.mutex);
   errors.logged.emplace_back(message);

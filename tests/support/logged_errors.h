@@ -1,5 +1,5 @@
-// A test fails on any error that the code logs while it runs, unless the test announced it: the error a test is about
-// is allowed by name, and any other that goes wrong cannot pass unseen.
+// A test fails on any error that the code logs while it runs, and on any warning of a missing resource, unless the test
+// announced it: the error a test is about is allowed by name, and any other that goes wrong cannot pass unseen.
 #pragma once
 
 #include <map>

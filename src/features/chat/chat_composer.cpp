@@ -174,7 +174,7 @@ Observable<Unit> ChatComposer::OnClickStampCategory(int64_t categoryId) {
     if (!(co_await CommonDialogFactory::CreateConfirm(Text("[MOVE_TO_THE_SHOP_TO_BUY_STAMPS]"))).IsYes()) {
       co_return {};
     }
-    co_await ShopUtil::OpenStampShopDialogObservable().Maybe();
+    co_await ShopUtil::OpenStampShopDialogObservable();
     ShowStamps();
     co_return {};
   }

@@ -17,7 +17,10 @@
 
 namespace velmora {
 
-void ChatScrollItem::Awake() {
+void ChatScrollItem::Awake() { ApplyFontSize(); }
+
+// The chat keeps its row views for other lines, so a row takes the size chosen now whenever it is given its words.
+void ChatScrollItem::ApplyFontSize() const {
   if (!_messageText) return;
   const int setting = LocalPrefsUtil::Config::ChatFontSizeSettingValue.Get();
   _messageText.SetFontSize(ChatUtil::GetMessageFontSize(setting));
@@ -42,7 +45,10 @@ void ChatScrollItem::SetTitleIconImage(int64_t timelineValue) {
   _titleIconImage.SetPicture(isPrivateQuestion ? "Icon/question" : "Icon/profile");
 }
 
-void ChatScrollItem::SetMessage(std::string_view message) { _messageText.SetText(message); }
+void ChatScrollItem::SetMessage(std::string_view message) {
+  ApplyFontSize();
+  _messageText.SetText(message);
+}
 
 void ChatScrollItem::SetStampIconImage(int64_t stampId) {
   if (_stampImage) _stampImage->SetIconImage(IconItemType::Stamp, stampId);

@@ -52,6 +52,9 @@ class ChatScrollItem : public UIScript {
   Child<IconItem> _iconItem{this, "iconItem", Presence::Optional};
 
  private:
+  // The font size and line height of the stored chat font size.
+  void ApplyFontSize() const;
+
   Label _dateText{this, "dateText", Presence::Optional};
   LazyPart _optionText{this, "optionText", Presence::Optional};
   Child<ThumbnailIconButton> _thumbnail{this, "thumbnail", Presence::Optional};

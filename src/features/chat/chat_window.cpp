@@ -74,7 +74,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       // A prompt that ends with the pair counted as verified shows the partner's lines as they are.
       _composer.ShowAgeVerificationStatus(ChatPartner::UserDetail().certImageStatusType)
           .Subscribe([this, wasChecked = _partner.IsPairAgeChecked()] {
-            if (_partner.IsPairAgeChecked() != wasChecked) RefreshScroll(0, true);
+            if (_partner.IsPairAgeChecked() != wasChecked) RefreshScroll(true, 0, true);
           })
           .AddTo(*this);
     }
@@ -85,6 +85,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     _titleText.SetText(request.shareUserName);
     BindButtons();
     _offers.RefreshPanel();
+    // Built now, though shown only by the stamp button: the category the strip opens on is settled with it, and a
+    // chat left without a look at the stamps stores that one.
+    _composer.ShowStamps();
 
     if (request.isOpenWithdrawDialog) ShowWithdrawDialog(WithdrawType::WithdrawConfirm);
     if (request.isOpenShadowBanWithdrawDialog) ShowWithdrawDialog(WithdrawType::ShadowBan);
@@ -112,14 +115,14 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     const std::vector<UserTimelineInfo> added = _pages.Add(std::move(entries));
     if (added.empty()) return;
     const int focusIndex = isAddBottom ? std::ssize(_pages.entries()) - 1 : std::ssize(added) - 1;
-    RefreshScroll(focusIndex, isAddBottom);
+    RefreshScroll(false, focusIndex, isAddBottom);
   }
 
   void UpdateReadFlagByMQ(bool isReceivedChat) override {
     if (_partner.IsShareReadCheckRunning() && isReceivedChat) _readCheck.ReportRead().Subscribe();
     if (_partner.IsOwnReadCheckRunning()) {
       _pages.MarkAllRead();
-      RefreshScroll(0, true);
+      RefreshScroll(true, 0, true);
     }
   }
 
@@ -169,11 +172,12 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   void ShowPosted(const UserTimelineInfo& entry) {
     _pages.Append(entry);
-    RefreshScroll(0, true);
+    RefreshScroll(true, 0, true);
   }
 
-  // Lays the rows out again and fills those in view anew, at the row given (0 for the newest).
-  void RefreshScroll(int focusIndex, bool isAddBottom) {
+  // Lays the rows out again and fills those in view anew, at the row given (0 for the newest). `isRefreshAll` makes
+  // every row anew, as a row takes the chat's font size when it is made.
+  void RefreshScroll(bool isRefreshAll, int focusIndex, bool isAddBottom) {
     _cellDataList.clear();
     _partner.ReloadAgeVerification();
     const bool isAgeChecked = _partner.IsPairAgeChecked();
@@ -186,6 +190,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
       const RowKind kind = ChatTimeline::RowKindOf(entry, userId, isAgeChecked);
       _cellDataList.push_back({{.typeIndex = static_cast<int>(kind)}, entry, ChatRows::GetChatText(entry)});
     }
+    if (isRefreshAll) _scroller->DiscardCells();
     const int index = focusIndex == 0 ? std::ssize(_cellDataList) - 1 : focusIndex;
     // The newest row at the bottom is where the list ends, which the list is shown at straight away.
     const bool isAtEnd = isAddBottom && index == std::ssize(_cellDataList) - 1;
@@ -274,7 +279,7 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
 
   Observable<Unit> OpenFontSettings() {
     co_await FeatureHooks().openChatSettings();
-    RefreshScroll(0, true);
+    RefreshScroll(true, 0, true);
     co_return {};
   }
 

@@ -132,7 +132,7 @@ class CoupleWithdrawDialogUIScript : public CoupleDialogBaseUIScript {
       std::vector<ItemMI> items;
       for (const DistributionItemMI& item : row.itemList) items.push_back(item.CreateItemMI());
       cell.CreateSetItem(items);
-      cell.SetDescription("");
+      cell.ShowDescriptionPanel(false);
       cell.SetLimitTimesPanel(row.limitType, row.limitTimes);
       // Already chosen: the row only shows what goes to the partner.
       cell.button().SetActive(false);

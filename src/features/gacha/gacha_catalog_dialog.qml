@@ -8,10 +8,9 @@ DialogFrame {
     frameHeight: 1500
 
     Chip { objectName: "possesNumText"; tone: "cream"; size: Theme.smallText }
-    RecyclingList { objectName: "infiniteScroll"; emptyKey: "[GACHA_CATALOG_EMPTY]" }
+    RecyclingList { objectName: "infiniteScroll" }
     RecyclingList {
         objectName: "avatarInfiniteScroll"
-        emptyKey: "[GACHA_CATALOG_EMPTY]"
         Layout.fillHeight: visible
         Layout.preferredHeight: visible ? -1 : 0
     }

@@ -9,10 +9,9 @@ DialogFrame {
     buttons: Button { objectName: "applyButton"; key: "[GACHA_REVIVAL_APPLY]"; tone: "water" }
 
     Chip { objectName: "possesNumText"; tone: "cream"; size: Theme.smallText }
-    RecyclingList { objectName: "infiniteScroll"; emptyKey: "[GACHA_CATALOG_EMPTY]" }
+    RecyclingList { objectName: "infiniteScroll" }
     RecyclingList {
         objectName: "avatarInfiniteScroll"
-        emptyKey: "[GACHA_CATALOG_EMPTY]"
         Layout.fillHeight: visible
         Layout.preferredHeight: visible ? -1 : 0
     }

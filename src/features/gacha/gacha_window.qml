@@ -238,7 +238,6 @@ FullScreen {
                 height: 216
                 horizontal: true
                 sideMargin: 20
-                emptyKey: "[GACHA_NO_BOX]"
             }
 
             // The tab's own extras.

@@ -4,9 +4,14 @@ import Velmora
 
 // The look of a ConditionInfoPanel: a label on the left; on the right a text, a reward and an edit button.
 Item {
+    // How far the row stands in from the sides of the list that holds it.
+    property real inset: 0
+
     implicitWidth: 860
     implicitHeight: 50
     Layout.fillWidth: true
+    Layout.leftMargin: inset
+    Layout.rightMargin: inset
 
     Item {
         objectName: "leftTextPanel"

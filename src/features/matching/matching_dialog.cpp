@@ -68,6 +68,7 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
     OnTap(_helpButton, [] {
       return WebViewDialogFactory::CreatePage("[RECOMMENDATION_DETAIL]", ConfigData::Instance().velmoraMatchingHowURL);
     });
+    _gpsPanel->Init([this](int64_t userGardenId) { CloseWith(userGardenId); });
     OnTab(_tabList, [this](int value) { OnTabChanged(value); });
     Stored::MatchingDialogDisplayCount.Set(Stored::MatchingDialogDisplayCount.Get() + 1);
     if (MatchingUtil::ShouldShowEmblemPromotion()) {
@@ -118,10 +119,8 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
       if (!std::exchange(_isIdSearchReady, true)) _idSearch->Init();
     }
     if (value == FURUFURU_PANEL_INDEX) {
-      if (!std::exchange(_isGpsPanelReady, true))
-        _gpsPanel->Init([this](int64_t userGardenId) { CloseWith(userGardenId); });
       _gpsPanel->ActivateFurufuru();
-    } else if (_isGpsPanelReady) {
+    } else {
       _gpsPanel->StopFurufuru();
     }
   }
@@ -210,7 +209,6 @@ class MatchingDialogUIScript : public MatchingSendPairOfferDialogBase {
   Child<IdSearchScrollItem> _idSearch{this, "idSearchScrollItem"};
   Child<GpsPanel> _gpsPanel{this, "gpsPanel"};
   bool _isIdSearchReady = false;
-  bool _isGpsPanelReady = false;
   Button _filterButton{this, "filterButton"};
   Button _boostButton{this, "boostButton"};
   Button _helpButton{this, "helpButton"};

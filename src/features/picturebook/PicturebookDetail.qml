@@ -40,12 +40,15 @@ ColumnLayout {
         }
     }
     Paragraph { objectName: "itemDescription"; size: Theme.smallText; horizontalAlignment: Text.AlignLeft; visible: text !== "" }
-    // The section of how the entry is found is as tall as the cell sets it: its list, and 80 above that for the
-    // heading; the animal's decorations take what the cell's height leaves.
+    // The section of how the entry is found is as tall and as wide as the cell sets it: its list, and 80 above that
+    // for the heading; the animal's decorations take what the cell's height leaves.
     Card {
         objectName: "conditionPanel"
         property real panelHeight: 80
+        property real panelWidth: -1
         Layout.preferredHeight: panelHeight
+        Layout.fillWidth: panelWidth < 0
+        Layout.preferredWidth: panelWidth
 
         Item {
             id: conditionHeading
@@ -54,13 +57,14 @@ ColumnLayout {
 
             Heading { objectName: "conditionHeadingText"; anchors.centerIn: parent }
         }
-        // The patterns stand one under the other, as tall together as the cell sets the list.
+        // The patterns stand one under the other, as tall together as the cell sets the list, each inset from its
+        // sides by as much as the cell's rows are.
         ColumnLayout {
             objectName: "conditionListPanel"
             property real panelHeight: 0
             spacing: 0
             height: panelHeight
-            anchors { top: conditionHeading.bottom; left: parent.left; right: parent.right; margins: Theme.gap + 4; topMargin: 0 }
+            anchors { top: conditionHeading.bottom; left: parent.left; right: parent.right }
         }
     }
     Section {

@@ -20,6 +20,9 @@
 namespace velmora {
 namespace {
 
+// How far a pattern's row stands in from the sides of its section, as the cell's other rows do.
+constexpr double kConditionRowInset = 28;
+
 using enum PicturebookCategoryType;
 
 // The entry's stages of one kind, easiest first.
@@ -71,6 +74,7 @@ void PicturebookDetailScrollItem::SetCondition(const UserPicturebookStatusInfo& 
   int number = 0;
   const auto add = [&] {
     auto panel = UIManager::CreateContent<ConditionInfoPanel>(_conditionListPanel);
+    panel->widget().Set("inset", kConditionRowInset);
     _conditionPanels.push_back(panel);
     return panel;
   };
@@ -93,6 +97,7 @@ void PicturebookDetailScrollItem::SetCondition(const UserPicturebookStatusInfo& 
   for (const auto& panel : _conditionPanels) height += panel->rectTransform().Size().y;
   _conditionListPanel.Set("panelHeight", static_cast<double>(height));
   _conditionPanel.Set("panelHeight", static_cast<double>(height + CONDITION_PANEL_BASE_HEIGHT));
+  _conditionPanel.Set("panelWidth", static_cast<double>(_conditionListPanel.Size().x));
 }
 
 void PicturebookDetailScrollItem::SetRightPanel(bool needsRarityPanel, bool needsHarvestTimePanel,

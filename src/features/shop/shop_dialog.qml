@@ -56,7 +56,8 @@ DialogFrame {
             ColumnLayout {
                 spacing: 6
 
-                ProgressBar { objectName: "progressBar"; tone: "gold" }
+                // Its fill is 560 wide when full, the frame a little wider.
+                ProgressBar { objectName: "progressBar"; tone: "gold"; implicitWidth: 572; Layout.fillWidth: false }
                 Label { objectName: "progressRateText"; size: Theme.smallText; Layout.fillWidth: true }
             }
         }
@@ -82,9 +83,9 @@ DialogFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        RecyclingList { objectName: "propertyList"; anchors.fill: parent; emptyKey: "[NO_BUYABLE_ITEM]" }
+        RecyclingList { objectName: "propertyList"; anchors.fill: parent; emptyKey: "[NO_BUYABLE_ITEM]"; emptyAsRow: true }
         // The rising-price tab: its rows are of two heights.
         Scroller { objectName: "scroller"; anchors.fill: parent; visible: false }
-        RecyclingList { objectName: "setList"; anchors.fill: parent; visible: false; emptyKey: "[NO_BUYABLE_ITEM]" }
+        RecyclingList { objectName: "setList"; anchors.fill: parent; visible: false; emptyKey: "[NO_BUYABLE_ITEM]"; emptyAsRow: true }
     }
 }

@@ -13,6 +13,7 @@
 #include "base/log.h"
 #include "base/process_state.h"
 #include "base/scheduler.h"
+#include "base/strings.h"
 #include "platform/app.h"
 #include "platform/qt/conversions.h"
 
@@ -311,8 +312,10 @@ void PixelRuns::CopyInto(QImage& target, QPoint at, const QRegion& clip) const {
 PictureSource* PictureSource::Require(std::string_view address) {
   if (address.empty()) return nullptr;
   PictureSource* source = Find(address);
+  // A picture is required at every painting of it: a missing one is warned of the first time, in the words of every
+  // missing built-in resource.
   if (!source && !isAwaitingArt && reportedMissing->emplace(address).second)
-    LogError("Missing picture: " + std::string(address));
+    LogWarning("Fail LoadAsset<T> Path : " + ToLower(Replace(address, "\\", "/")));
   return source;
 }
 

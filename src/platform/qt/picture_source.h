@@ -41,7 +41,7 @@ class PixelRuns {
 
 class PictureSource {
  public:
-  // Null, and logged once, for an address that does not exist.
+  // Null, and warned of once, for an address that does not exist.
   static PictureSource* Require(std::string_view address);
 
   explicit PictureSource(QImage image);

@@ -94,12 +94,18 @@ Observable<std::optional<Bitmap>> SaveScreenShotObservable() {
 std::string GetScreenShotPath() { return Platform::ProfileFolder() + "/ScreenShot.png"; }
 
 Observable<Unit> ShareImageObservable(Bitmap image) {
-  WriteFileAtomically(GetScreenShotPath(), image.Encode());
-  ShareSheet::Open(ConstScreenShot::ShareMessage(), "", GetScreenShotPath());
+  const std::string path = GetScreenShotPath();
+  // The photo shared before goes a frame ahead of the new one, and the sheet opens once that is written.
+  if (FileExists(path)) {
+    RemovePath(path);
+    co_await NextFrame();
+  }
+  WriteFileAtomically(path, image.Encode());
+  co_await NextFrame();
+  ShareSheet::Open(ConstScreenShot::ShareMessage(), "", path);
   // The desktop has no share sheet: the player learns where the photo is instead.
-  ToastManager::Add({.message = Text("[SHARE_SHEET_STAND_IN]", GetScreenShotPath()),
-                     .type = ToastType::ScreenShot,
-                     .answersTap = true});
+  ToastManager::Add(
+      {.message = Text("[SHARE_SHEET_STAND_IN]", path), .type = ToastType::ScreenShot, .answersTap = true});
   co_return {};
 }
 

@@ -23,6 +23,13 @@ void CellScroller::ReloadSizes() {
   _view.SetContentSize({_view.Size().x, _offsets.back()});
 }
 
+void CellScroller::DiscardCells() {
+  _activeCells.clear();
+  for (const auto& [name, pool] : std::exchange(_pools, {})) {
+    for (const Widget& cell : pool.cells) cell.Destroy();
+  }
+}
+
 Widget CellScroller::GetCellView(const ViewType& type) {
   Pool& pool = _pools[type.templateName];
   if (const auto free = std::ranges::find(pool.cells, false, &Widget::IsActive); free != pool.cells.end()) {

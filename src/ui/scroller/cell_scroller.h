@@ -31,6 +31,8 @@ class CellScroller : public UIScript {
   // Asks for every size again and lets go of the cells, which the next scroll fills where the list then stands: for a
   // reload whose place is known only from the new sizes, so that no rows are filled where the list does not stay.
   void ReloadSizes();
+  // Destroys every cell, in view or free, so that the next ones are made anew from their templates, as they stand now.
+  void DiscardCells();
 
   // For the delegate: a free cell of that type, or a new one.
   Widget GetCellView(const ViewType& type);

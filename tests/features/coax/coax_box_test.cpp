@@ -16,6 +16,7 @@
 #include "services/util/sort_choices.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/profiles.h"
 
 namespace velmora {
 namespace {
@@ -45,15 +46,7 @@ GachaBoxInfo Box(int64_t id, int displayOrder, DateTime endDate = {}) {
 class CoaxBox : public InterfaceTest {
  protected:
   CoaxBox() {
-    UserDataInfo ren;
-    ren.user.emplace().id = kRen;
-    ren.userDetail.emplace().name = "Ren";
-    ren.userAvatar.emplace();
-    ren.userOptionSettings.emplace();
-    ren.userProfileList = decltype(ren.userProfileList)(std::vector<decltype(ren.userProfileList)::value_type>{});
-    ren.userAvatarDeckList =
-        decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
-    UserDataCacheManager::Set(ren);
+    UserDataCacheManager::Set(ProfileOf(kRen, "Ren"));
     UserDataInfo& data = ApplicationContext::UserData();
     data.userDetail.emplace().vipLevel = 0;
     data.userGardenList.push_back({.id = kGardenId, .shareUserId = kRen});

@@ -7,6 +7,7 @@
 #include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -16,17 +17,7 @@ constexpr int64_t kRen = 20;
 
 class CoaxNotices : public InterfaceTest {
  protected:
-  CoaxNotices() {
-    UserDataInfo ren;
-    ren.user.emplace().id = kRen;
-    ren.userDetail.emplace().name = "Ren";
-    ren.userAvatar.emplace();
-    ren.userOptionSettings.emplace();
-    ren.userProfileList = decltype(ren.userProfileList)(std::vector<decltype(ren.userProfileList)::value_type>{});
-    ren.userAvatarDeckList =
-        decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
-    UserDataCacheManager::Set(ren);
-  }
+  CoaxNotices() { UserDataCacheManager::Set(ProfileOf(kRen, "Ren")); }
 
   // The room of the list that its rows leave empty.
   float EmptyListRoom(const std::string& dialog, const std::string& cell) {

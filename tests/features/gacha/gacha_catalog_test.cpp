@@ -1,6 +1,7 @@
 #include "features/gacha/gacha_catalog_dialog.h"
 #include "features/gacha/gacha_revival_detail_dialog.h"
 
+#include "base/format.h"
 #include "master/master_record.h"
 #include "master/tables/avatar.h"
 #include "platform/ui/controls.h"
@@ -76,6 +77,20 @@ TEST_F(GachaCatalog, AnObjeCountsAsOwnedOnlyOnceItHasALevel) {
       .Subscribe();
   Advance(0.6);
   EXPECT_EQ(TextOf("possesNumText"), Format("1/2{0}", Text("[ITEM]")));
+}
+
+// Ids that the master does not know are neither listed nor counted: the header reads 0 of 0 over an empty list, in
+// either mode, with no note in it.
+TEST_F(GachaCatalog, ABoxOfUnknownIdsShowsNoneOfNoneAndAnEmptyList) {
+  for (const ItemType type : {ItemType::AvatarEquipment, ItemType::Obje}) {
+    GachaCatalogDialogFactory::Create({.gachaBox = {.id = 1}, .gachaItemList = {{.itemType = type, .itemId = 987654}}})
+        .Subscribe();
+    Advance(0.6);
+    EXPECT_EQ(TextOf("possesNumText"), Format("0/0{0}", Text("[ITEM]"))) << static_cast<int>(type);
+    EXPECT_FALSE(Sees("[GACHA_CATALOG_EMPTY]")) << static_cast<int>(type);
+    Tap("gacha_catalog_dialog/closeButton");
+    Advance(0.6);
+  }
 }
 
 // With a partner to ask, a row offers the two requests and nothing more, and they stay within the row.

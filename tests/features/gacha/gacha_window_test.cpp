@@ -92,6 +92,18 @@ TEST_F(GachaWindow, ShowsTheFirstBoxWithItsOptionsInOrderItsPointsAndTheOrbs) {
   Shot("gacha_window");
 }
 
+// A tab without boxes shows the empty box in the banner's place, and its list of banners stays empty, with no note.
+TEST_F(GachaWindow, ATabWithoutBoxesShowsTheEmptyBoxAndAnEmptyBannerList) {
+  Open(GachaTabType::GachaRevivalAvatar);
+  EXPECT_TRUE(Sees("gachaEmptyPanel"));
+  EXPECT_EQ(TextOf("timeText"), "-");
+  EXPECT_FALSE(Sees("gacha_banner_scroll_item"));
+  const Rect strip = Look("bannerInfiniteScroll").at(0).rect;
+  for (const Sighting& seen : Look()) {
+    if (!seen.text.empty()) EXPECT_FALSE(strip.Contains(seen.rect.Center())) << seen.text << " in the banners' place";
+  }
+}
+
 TEST_F(GachaWindow, ABoxWhoseOnlyOptionIsUsedUpForGoodLeavesTheList) {
   Open();
   EXPECT_TRUE(Sees("&Image/Banner/Gacha/Sub/1"));

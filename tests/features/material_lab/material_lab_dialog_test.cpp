@@ -5,6 +5,7 @@
 #include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -39,16 +40,7 @@ TEST_F(MaterialLabRows, ReadsInJapanese) {
 // In a shared garden each row also names the partner, and still reads whole in every language.
 TEST_F(MaterialLabRows, InASharedGardenEveryRowReadsWholeInEveryLanguage) {
   ApplicationContext::UserData().userDetail = UserDetailInfo{.name = "Mio"};
-  UserDataInfo partner;
-  partner.user.emplace().id = 20;
-  partner.userDetail.emplace().name = "Seoyeon";
-  partner.userAvatar.emplace();
-  partner.userOptionSettings.emplace();
-  partner.userProfileList =
-      decltype(partner.userProfileList)(std::vector<decltype(partner.userProfileList)::value_type>{});
-  partner.userAvatarDeckList =
-      decltype(partner.userAvatarDeckList)(std::vector<decltype(partner.userAvatarDeckList)::value_type>{});
-  UserDataCacheManager::Set(partner);
+  UserDataCacheManager::Set(ProfileOf(20, "Seoyeon"));
   InEachLanguage([&](InAppLanguage language) {
     MaterialLabDialogFactory::Create({.shareUserId = 20, .userMaterialPurchaseHistory = {.count = 1}}).Subscribe();
     Advance(1);

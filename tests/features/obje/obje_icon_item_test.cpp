@@ -5,6 +5,7 @@
 #include "rules/obje_power.h"
 #include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/logged_errors.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -62,6 +63,23 @@ TEST_F(ObjeCard, TheCardPictureFollowsTheBuildAndTheLatestRequestWins) {
   card->SetObjeIconImage(GetMasterOf<ObjeMB>().Require(kOriginalObje));
   EXPECT_EQ(card->CardAddress(), Format("IconImage/Obje/{0}/Card/first", kOriginalObje));
   EXPECT_EQ(PictureOf(*card, "iconImage"), card->CardAddress());
+}
+
+// A card whose picture is not there stays as it was: a cleared cell does not bring back the picture of the obje that
+// it showed before.
+TEST_F(ObjeCard, ACardWithoutItsPictureLeavesAClearedCellBlank) {
+  const auto card = Make<ObjeIconItem>();
+  card->SetObjeIconImage(Obje(1, kDefaultObje, 2, 2, 2));
+  card->SetEmpty();
+  ObjeMB unknown = GetMasterOf<ObjeMB>().Require(kOriginalObje);
+  unknown.id = 999999;
+  AllowError("Not found asset. address:IconImage/Obje/999999/Card/first");
+  card->SetObjeIconImage(unknown);
+  EXPECT_FALSE(Shows(*card, "iconImage"));
+  // A picture that is there shows again.
+  card->SetObjeIconImage(GetMasterOf<ObjeMB>().Require(kOriginalObje));
+  EXPECT_TRUE(Shows(*card, "iconImage"));
+  EXPECT_EQ(PictureOf(*card, "iconImage"), Format("IconImage/Obje/{0}/Card/first", kOriginalObje));
 }
 
 TEST_F(ObjeCard, FramesPlatesAndStarsStayWithinTheirSprites) {

@@ -145,7 +145,7 @@ TEST_F(PicturebookDialog, AnEvolutionOfTwoConditionsTakesAPanelOfThreeLines) {
 }
 
 // The detail's cell takes the height of its category and panels, and its parts stay within it. The list of how an
-// entry is found is as tall as its patterns together, and its section 80 taller.
+// entry is found is as tall as its patterns together, and its section 80 taller and as wide as the list.
 TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
   using enum PicturebookCategoryType;
   struct Case {
@@ -192,6 +192,7 @@ TEST_F(PicturebookDialog, TheDetailTakesTheHeightOfItsCategoryAndConditions) {
       if (c.category != Animal) {
         EXPECT_FLOAT_EQ(Look("conditionListPanel").at(0).rect.height, c.patterns) << name;
         EXPECT_FLOAT_EQ(Look("conditionPanel").at(0).rect.height, c.patterns + 80) << name;
+        EXPECT_FLOAT_EQ(Look("conditionPanel").at(0).rect.width, Look("conditionListPanel").at(0).rect.width) << name;
       }
       EXPECT_THAT(ClippedTexts(), testing::IsEmpty()) << name;
       Shot("picturebook_detail_" + name);

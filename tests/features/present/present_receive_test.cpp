@@ -18,6 +18,7 @@
 #include "services/util/sort_choices.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -28,16 +29,9 @@ constexpr int64_t kRen = 20;
 class PresentReceive : public InterfaceTest {
  protected:
   PresentReceive() {
-    UserDataInfo ren;
-    ren.user.emplace().id = kRen;
-    ren.userDetail.emplace().name = "Ray";
+    UserDataInfo ren = ProfileOf(kRen, "Ray");
     ren.userDetail->beforeName = "Ren";
     ren.userDetail->renameTime = parting.AddDays(1);
-    ren.userAvatar.emplace();
-    ren.userOptionSettings.emplace();
-    ren.userProfileList = decltype(ren.userProfileList)(std::vector<decltype(ren.userProfileList)::value_type>{});
-    ren.userAvatarDeckList =
-        decltype(ren.userAvatarDeckList)(std::vector<decltype(ren.userAvatarDeckList)::value_type>{});
     UserDataCacheManager::Set(ren);
   }
 

@@ -48,6 +48,7 @@ TEST_F(Sound, MusicFadesLoopsAndIsNotRestarted) {
   Pass(0.5);
   EXPECT_NEAR(player.Volume(), 0.43, 0.03);
   player.Play(kGardenMusic, 0.1f);
+  AllowError("Fail LoadAsset<T> Path : sound/bgm/missing");
   AllowError("Unabled to load requested BGM Asset : Sound/BGM/Missing");
   player.Play("Sound/BGM/Missing");
   Pass(1);
@@ -73,6 +74,7 @@ TEST_F(Sound, PlayEndsAPendingFadeOutFirst) {
   player.Play(kGardenMusic);
   player.Stop(1);
   Pass(0.5);
+  AllowError("Fail LoadAsset<T> Path : sound/bgm/missing");
   AllowError("Unabled to load requested BGM Asset : Sound/BGM/Missing");
   player.Play("Sound/BGM/Missing");
   const float left = player.Volume();
@@ -83,6 +85,7 @@ TEST_F(Sound, PlayEndsAPendingFadeOutFirst) {
 }
 
 TEST_F(Sound, EffectsDoNotPileUpUnlessForced) {
+  AllowError("Fail LoadAsset<T> Path : sound/../text/en");
   SFXPlayer player;
   EXPECT_FALSE(player.Play("Sound/../text/en"));
   EXPECT_TRUE(player.Play(kClick));
@@ -102,6 +105,7 @@ TEST_F(Sound, AMissingClipIsToldByTheLoadAndThenByThePlayer) {
   const LoggedLines told([](LogLevel level, std::string_view) { return level != LogLevel::Info; });
   AllowError("Invalid Path");
   AllowError("Unabled to load requested BGM Asset");
+  AllowError("Fail LoadAsset");
 
   SFXPlayer effects;
   EXPECT_FALSE(effects.Play("Sound/SE\\Garden/Missing"));
@@ -116,6 +120,7 @@ TEST_F(Sound, AMissingClipIsToldByTheLoadAndThenByThePlayer) {
 // The music player asks the resources for the clip it compares, and so tells of a missing one as a play would.
 TEST_F(Sound, TheSameClipIsAskedOfTheResources) {
   const LoggedLines told([](LogLevel level, std::string_view) { return level != LogLevel::Info; });
+  AllowError("Fail LoadAsset");
 
   BGMPlayer music;
   EXPECT_FALSE(music.IsSameClipPlaying(kGardenMusic));

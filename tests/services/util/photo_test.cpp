@@ -91,6 +91,35 @@ TEST_F(Photos, AreSavedUnderTheTimeOfA24HourClock) {
   EXPECT_EQ(Bitmap::Decode(ReadFile(path)).value().Pixel(3, 1), Gradient(4).Pixel(3, 1));
 }
 
+// A photo to share takes the place of the one shared before, which goes a frame ahead of the writing; the share sheet
+// opens a frame after the photo has been written.
+TEST_F(Photos, AreSharedAFrameAfterTheyAreWritten) {
+  constexpr double kFrame = 1.0 / 60;
+  const std::string path = CameraRollUtil::GetScreenShotPath();
+  for (const bool isOneShared : {false, true}) {
+    SCOPED_TRACE(isOneShared ? "over an older photo" : "with none before");
+    RemovePath(path);
+    const size_t sheetsBefore = Journal::Read("share_sheet").size();
+    if (isOneShared) WriteFileAtomically(path, "an older photo");
+    const auto shared = Record(CameraRollUtil::ShareImageObservable(Gradient(4)));
+    if (isOneShared) {
+      EXPECT_FALSE(FileExists(path));
+      Advance(kFrame);
+    }
+    const std::optional<Bitmap> written = Bitmap::Decode(ReadFile(path));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->Pixel(3, 1), Gradient(4).Pixel(3, 1));
+    EXPECT_EQ(Journal::Read("share_sheet").size(), sheetsBefore);
+    EXPECT_THAT(*shared, testing::IsEmpty());
+    Advance(kFrame);
+    const std::vector<Journal::Entry> sheets = Journal::Read("share_sheet");
+    ASSERT_EQ(sheets.size(), sheetsBefore + 1);
+    EXPECT_EQ(sheets.back().details.at("file"), path);
+    EXPECT_EQ(sheets.back().details.at("link"), "");
+    EXPECT_EQ(shared->size(), 1u);
+  }
+}
+
 TEST_F(Photos, AnUploadIsHalvedUntilItIsSmallEnoughAndLeavesNoCopy) {
   MasterRecord::SetMasterOf<ConstMB>({{.id = 1, .name = "AgeVerificationMaxUploadableImageSizeByte", .value = "2000"}});
   ConstManager::ClearCache();

@@ -10,6 +10,7 @@
 #include "services/util/text_util.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
+#include "tests/support/profiles.h"
 #include "ui/widgets/text_input.h"
 
 namespace velmora {
@@ -164,14 +165,7 @@ TEST_F(Texts, QuestAndMessageTextsNameOthersAsTheServerDoes) {
   invite.userId = 5;
   invite.invitedUserId = 9;
   own.userInviteList = {invite};
-  for (const int64_t other : {8, 9}) {
-    UserDataInfo record;
-    record.user.emplace().id = other;
-    record.userDetail.emplace().name = deleted;
-    record.userAvatar.emplace();
-    record.userOptionSettings.emplace();
-    UserDataCacheManager::Set(record);
-  }
+  for (const int64_t other : {8, 9}) UserDataCacheManager::Set(ProfileOf(other, deleted));
   const auto text = [this](const Observable<std::string>& stream) {
     const auto values = Record(stream);
     Advance(0.1);

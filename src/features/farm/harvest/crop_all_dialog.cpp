@@ -16,10 +16,11 @@ class CropAllDialogUIScript : public CommonReceiveDialogUIScriptBase<CropAllDial
     param().title = Text("[HARVEST_COMPLETE]");
     param().content = Text("[HARVEST_COMPLETE_CONTENT]");
     CommonReceiveDialogUIScriptBase::Init();
-    if (param().isItemBoxFull) ToastManager::Add({.message = Text("[ITEM_FULL_MESSAGE]"), .answersTap = true});
     _dropList.Show(param().rewardItemList, [](SmallIconItem& icon, const UserItemPtr& item) { icon.SetItem(*item); });
-    _sellButton.SetInteractable(!param().isItemBoxFull && FarmUtil::CanSellCrops());
     FarmUtil::SetUpReplantButton(_seedButton, param().userFarmList);
+    _sellButton.SetInteractable(!param().isItemBoxFull && FarmUtil::CanSellCrops());
+    // Queued behind what the harvest brought before it, a level up among it.
+    if (param().isItemBoxFull) ToastManager::Add(Text("[ITEM_FULL_MESSAGE]"));
     OnTap(_sellButton, [this] { return Sell(); });
     OnTap(_seedButton, [this] { return Replant(); });
   }

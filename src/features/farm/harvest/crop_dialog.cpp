@@ -24,7 +24,7 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
 
   void Init() override {
     const ItemMI* reward = FindBy(param().rewardItemList, &ItemMI::itemType, ItemType::Crop);
-    if (!reward) ToastManager::Add({.message = Text("[ITEM_FULL_MESSAGE]"), .answersTap = true});
+    if (!reward) ToastManager::Add(Text("[ITEM_FULL_MESSAGE]"));
     _userCrop = reward ? ItemUtil::CreateUserItemInfo(*reward) : FarmUtil::CropOf(param().userFarm);
     ShowCrop(GetMasterOf<CropMB>().Require(_userCrop->itemId()));
 

@@ -12,6 +12,7 @@
 #include "rules/obje_growth.h"
 #include "rules/obje_power.h"
 #include "server/context/application_context.h"
+#include "server/context/locale/addressable_asset_util.h"
 #include "server/context/locale/text.h"
 #include "services/util/text_util.h"
 #include "ui/widgets/thumbnail_icon_button.h"
@@ -91,10 +92,13 @@ void ObjeIconItem::SetObjeIconImage(const ObjeMB& obje, const UserObjeInfo* user
 void ObjeIconItem::SetObjeIconImage(const ObjeSetMI& objeSet) { SetObjeIconImage(ObjeUtil::CreateUserObje(objeSet)); }
 
 void ObjeIconItem::ShowCard(std::string_view address) {
-  // Pictures are looked up at once, so the latest request is the one shown.
+  // Pictures are looked up at once, so the latest request is the one shown. A card whose picture is not there leaves
+  // the image as it was, hidden on a cleared cell rather than showing the obje that the cell showed before.
   _iconImageAddress = std::string(address);
+  const std::string found = AddressableAssetUtil::GetSpriteAddress(address);
+  if (found.empty()) return;
+  _objeItemImage.SetPicture(found);
   _objeItemImage.SetActive(true);
-  IconItem::SetIconImage(address);
 }
 
 void ObjeIconItem::SetInfoText() {

@@ -21,6 +21,6 @@ DialogFrame {
     Section {
         Paragraph { objectName: "descriptionText" }
     }
-    ProgressBar { objectName: "progressBar"; tone: "gold"; implicitHeight: 52; implicitWidth: 853; Layout.fillWidth: false; Layout.alignment: Qt.AlignHCenter }
+    ProgressBar { objectName: "progressBar"; tone: "gold"; implicitHeight: 52; implicitWidth: 865; Layout.fillWidth: false; Layout.alignment: Qt.AlignHCenter }
     Label { objectName: "progressRateText"; centered: true; Layout.fillWidth: true }
 }

@@ -18,6 +18,8 @@ class PropertySetScrollItem : public ShopScrollItem {
   void ShowSkipButton(bool isShow) { widget().Set("showsSkipButton", isShow); }
   // The shorter panel of the empty state, or the panel of a set.
   void SetScrollItemPanelSize(bool isEmpty) { widget().Set("hasEmptyPanelSize", isEmpty); }
+  // A hidden description gives its room to the strip of items below the name.
+  void ShowDescriptionPanel(bool isShow) { _itemDescription.SetActive(isShow); }
   template <class Action>
   void SetOnNoItemButtonClickAction(Action action) {
     _skipClick.Bind(_skipButton, std::move(action));

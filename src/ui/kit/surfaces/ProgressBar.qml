@@ -19,6 +19,7 @@ Panel {
     Layout.fillWidth: true
 
     Panel {
+        objectName: "fill"
         x: 6
         y: 6
         width: Math.max(height, (bar.width - 12) * Math.min(bar.value, 1))
