@@ -145,17 +145,29 @@ TEST_F(GardenStart, AFailedInvitationStillLetsThePlayerIn) {
   WaitFor("=Welcome");
 }
 
-// An event id that is a number only in its first digits is a broken link: nothing is sent, the failure is logged
-// with the link, and the link stays stored.
+// An event id that is a number only in its first digits, or one given with no digits at all, is a broken link:
+// nothing is sent, the failure is logged with the link, and the link stays stored. Only a link without the id reads 0.
 TEST_F(GardenStart, AnInvitationWhoseEventIdIsNotWhollyANumberIsLoggedAndKept) {
   const ApiUser friendly = server.NewUser("Aki");
-  const std::string link = Format("playerId={0}&inviteEventId={1}.5", friendly.Data().user->playerId,
-                                  GetMasterOf<InviteEventMB>().begin()->id);
-  Invite::ReceivedDeepLink.Set(link);
-  AllowError(" link: " + link);
-  EnterGarden();
-  EXPECT_EQ(Invite::ReceivedDeepLink.Get(), link);
-  EXPECT_EQ(Invite::InvitingUserId.Get(), 0);
+  const std::string playerId = friendly.Data().user->playerId;
+  for (const std::string& link :
+       {Format("playerId={0}&inviteEventId={1}.5", playerId, GetMasterOf<InviteEventMB>().begin()->id),
+        Format("playerId={0}&inviteEventId=", playerId)}) {
+    SCOPED_TRACE(link);
+    Invite::ReceivedDeepLink.Set(link);
+    std::vector<std::string> errors;
+    const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    AllowError(" link: " + link);
+    EnterGarden();
+    EXPECT_EQ(Invite::ReceivedDeepLink.Get(), link);
+    EXPECT_EQ(Invite::InvitingUserId.Get(), 0);
+    EXPECT_THAT(server.Requests("invite/complete"), testing::IsEmpty());
+    EXPECT_TRUE(std::ranges::any_of(errors, [&](const std::string& line) { return line.ends_with(" link: " + link); }))
+        << "the broken link is logged";
+    Run(controller->Deactivate());
+  }
 }
 
 TEST_F(GardenStart, RestorationRunsOnlyWhenDueAndAgainAfterAFailure) {

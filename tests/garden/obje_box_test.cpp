@@ -10,6 +10,7 @@
 #include "master/master_record.h"
 #include "master/tables/obje.h"
 #include "master/tables/system.h"
+#include "platform/ui/controls.h"
 #include "prefs/sort.h"
 #include "rules/obje_growth.h"
 #include "server/api/user_data.h"
@@ -186,6 +187,40 @@ TEST_F(ObjeStrengthening, TheTopGradeMarkShowsAtTheTopGradeOnly) {
     Advance(1);
     EXPECT_EQ(Sees("obje_detail_window/gradeMaxText"), isMarked) << "top grade " << top;
     EXPECT_FALSE(Sees("obje_detail_window/gradeArrowPanel")) << "top grade " << top;
+    Tap("obje_detail_window/closeButton");
+    WaitFor("obje_box_window/objeList");
+  }
+}
+
+// Each card of the Build tab bears the mark of its build; the next card's stops at the last build that the master sets.
+TEST_F(ObjeStrengthening, TheBuildCardsBearTheirBuildsMark) {
+  CompleteTask(kObjeBoxOpenTask);
+  EnterGarden();
+  ASSERT_EQ(Served().build, 1);
+  Tap("objeBoxTab");
+  WaitFor("obje_box_window/objeList");
+  const std::vector<ConstMB> shipped(GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
+  const struct {
+    const char* top;
+    const char* current;
+    const char* next;
+  } cases[] = {{"7", "Icon/obje_build_1", "Icon/obje_build_2"}, {"1", "Icon/obje_build_1", "Icon/obje_build_1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("top build {0}", c.top));
+    std::vector<ConstMB> constants{{.id = -1, .name = "ObjeMaxBuild", .value = c.top}};
+    constants.insert(constants.end(), shipped.begin(), shipped.end());
+    MasterRecord::SetMasterOf(std::move(constants));
+    ConstManager::ClearCache();
+    Advance(1);
+    Tap("&IconImage/Obje/300001/Card/first");
+    WaitFor("obje_detail_window/levelUpButton");
+    Tap("[OBJE_DETAIL_BUILD]");
+    Advance(0.5);
+    const auto mark = [](const char* name) { return Image(SceneObject::FindByName(name)).Address(); };
+    EXPECT_EQ(mark("currentBuildImage"), c.current);
+    EXPECT_EQ(mark("nextBuildImage"), c.next);
+    EXPECT_TRUE(Sees("obje_detail_window/nextBuildImage"));
+    if (std::string_view(c.top) == "7") Shot("obje_detail_build_marks");
     Tap("obje_detail_window/closeButton");
     WaitFor("obje_box_window/objeList");
   }

@@ -293,6 +293,32 @@ TEST_F(Planting, ReplantingSeveralPlotsTakesTheFirstSeedRecordOfEachKind) {
   EXPECT_TRUE(Sees("confirmed_mach_fertilizer_use_dialog"));
 }
 
+// The harvest of several plots lists what else it gave under its crops, with no heading of its own.
+TEST_F(Planting, AHarvestOfSeveralPlotsListsItsOtherRewardsWithoutAHeading) {
+  std::vector<UserFarmInfo> plots;
+  for (const UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
+    if (farm.userGardenId == ApplicationContext::userGardenId() && plots.size() < 2) plots.push_back(farm);
+  }
+  ASSERT_EQ(plots.size(), 2u);
+  const auto* grown =
+      GetMasterOf<SeedConditionToEvolutionMB>().Find(&SeedConditionToEvolutionMB::seedId, kMushroomSeed);
+  ASSERT_NE(grown, nullptr);
+  for (UserFarmInfo& plot : plots) {
+    plot.seedId = kMushroomSeed;
+    plot.cropId = grown->cropId;
+    plot.num = 1;
+  }
+  const std::vector<UserItemPtr> rewards =
+      ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Crop, .itemId = grown->cropId, .num = 2},
+                                                       {.itemType = ItemType::Material, .itemId = 1, .num = 3}});
+
+  FarmUtil::OpenHarvestCropDialogObservable(plots, rewards).Subscribe();
+  Advance(1);
+  ASSERT_TRUE(Sees("crop_all_dialog/dropList"));
+  EXPECT_FALSE(Sees("=Also received")) << "a heading above the list";
+  Shot("crop_all_dialog_other_rewards");
+}
+
 // The harvest asks first only away from the player's own garden, and only when every open quest that the crops count
 // for is the partner's side's to do.
 using HarvestConfirmation = InterfaceTest;

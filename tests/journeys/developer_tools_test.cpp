@@ -309,6 +309,31 @@ TEST(DeveloperTools, TheTestAccountToolMakesACoupleAccountAndTakesTheOldOneBack)
 namespace velmora {
 namespace {
 
+// A forced pairing that the server refuses with a reason of its own shows that reason, and the run goes on without the
+// pair: the items and the restart still follow.
+TEST(DeveloperTools, TheTestAccountToolGoesOnWhenTheForcedPairIsRefused) {
+  DevServer server{{.everyoneIsDebugUser = true}};
+  const int64_t ren = server.NewUser("Ren", GenderType::Male).id();
+  Player mio(server, {.language = "ja"});
+  Register(mio, "みお", "");
+  DismissNotices(mio);
+  mio.AllowError("No enough Heartplot");
+  server.RefuseNext("develop/pairOfferAndAccept", "No enough Heartplot");
+  TapDebugMenuEntry(mio, "デバッグ機能", "アカウントハック2");
+  mio.WaitFor("debug_simple_hack_account_dialog/okButton");
+  mio.Type("forceMatchingIdInputText", std::to_string(ren));
+  mio.Tap("debug_simple_hack_account_dialog/okButton");
+  // The reason stays up while the run goes on to its end.
+  mio.WaitFor("[PAIR_ACCEPT_API_ERROR_REASON_2]", 120);
+  mio.WaitFor("=アプリを再起動します。", 120);
+  mio.Shot("developer_test_account_pair_refused");
+  for (int open = 0; open < 2 && mio.Sees("[OK]"); ++open) mio.Tap("[OK]");
+  EnterGarden(mio);
+  const UserDataInfo data = mio.UserData();
+  EXPECT_EQ(std::ranges::find(data.userGardenList, ren, &UserGardenInfo::shareUserId), data.userGardenList.end());
+  EXPECT_GE(ItemUtil::GetPossessionNum(data, PropertyType::Coin), 100'000'000) << "the item step ran";
+}
+
 // The server refuses one request of the test-account run after another. The common error offers a retry, which
 // carries the run on to its restart, or the title, which the stored account signs in from; either way nothing is left
 // blocking and the app's data are the server's.

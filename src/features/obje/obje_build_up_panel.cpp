@@ -34,6 +34,7 @@
 namespace velmora {
 
 using ApplicationContext::UserData;
+using namespace ObjeDetailDrawing;
 
 ObjeBuildUpPanel::ObjeBuildUpPanel(const WidgetScript* window, ObjeDetailSubject& subject, ObjeDetailHooks hooks)
     : ScriptPart(window),
@@ -41,7 +42,10 @@ ObjeBuildUpPanel::ObjeBuildUpPanel(const WidgetScript* window, ObjeDetailSubject
       _hooks(std::move(hooks)),
       _currentBuildCard(window, "currentBuildCard"),
       _nextBuildCard(window, "nextBuildCard"),
+      _currentBuildImage(window, "currentBuildImage"),
+      _nextBuildImage(window, "nextBuildImage"),
       _buildArrowPanel(window, "buildArrowPanel"),
+      _buildRightPanel(window, "buildRightPanel"),
       _buildCostIcon(window, "buildCostIcon"),
       _buildCostText(window, "buildCostText"),
       _skillDetailButton(window, "skillDetailButton"),
@@ -108,16 +112,20 @@ void ObjeBuildUpPanel::Refresh() {
   next.build = std::min(userObje.build + 1, ConstObje::MaxBuild());
   _nextBuildCard->SetObjeIconImage(next);
   _nextBuildCard->ShowObjeGrade(false);
+  // Beside each card the mark of its build; the next one stops at the last build.
+  ShowSprite(_currentBuildImage, "Icon/obje_build_", userObje.build, kBuildSprites);
+  ShowSprite(_nextBuildImage, "Icon/obje_build_",
+             std::clamp(userObje.build, 0, std::max(ConstObje::MaxBuild() - 1, 0)) + 1, kBuildSprites);
   if (!row) {
     _buildArrowPanel.SetActive(false);
-    _nextBuildCard->widget().SetActive(false);
+    _buildRightPanel.SetActive(false);
     _buildCostIcon.SetActive(false);
     _buildCostText.SetText("-");
     _buildUpGrayOut.SetActive(true);
     return;
   }
   _buildArrowPanel.SetActive(true);
-  _nextBuildCard->widget().SetActive(true);
+  _buildRightPanel.SetActive(true);
   int held = 0;
   if (row->itemType == ItemType::Obje) {
     const UserObjeInfo* record =

@@ -37,7 +37,10 @@ class ObjeBuildUpPanel : public ScriptPart {
 
   Child<ObjeIconItem> _currentBuildCard;
   Child<ObjeIconItem> _nextBuildCard;
+  Image _currentBuildImage;
+  Image _nextBuildImage;
   Widget _buildArrowPanel;
+  Widget _buildRightPanel;
   Image _buildCostIcon;
   Label _buildCostText;
   Button _skillDetailButton;

@@ -186,12 +186,21 @@ FullScreen {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
 
-                ObjeCard { objectName: "currentBuildCard"; size: 200 }
+                Column {
+                    spacing: Theme.smallGap
+                    ObjeCard { objectName: "currentBuildCard"; size: 200 }
+                    Picture { objectName: "currentBuildImage"; width: 56; height: 56; anchors.horizontalCenter: parent.horizontalCenter }
+                }
                 Picture { objectName: "buildArrowPanel"; width: 60; height: 60; address: "Icon/arrow_right"; anchors.verticalCenter: parent.verticalCenter }
-                ObjeCard { objectName: "nextBuildCard"; size: 200 }
+                Column {
+                    objectName: "buildRightPanel"
+                    spacing: Theme.smallGap
+                    ObjeCard { objectName: "nextBuildCard"; size: 200 }
+                    Picture { objectName: "nextBuildImage"; width: 56; height: 56; anchors.horizontalCenter: parent.horizontalCenter }
+                }
             }
             Row {
-                y: 290
+                y: 344
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
 

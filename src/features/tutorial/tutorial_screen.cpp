@@ -354,12 +354,10 @@ Observable<std::string> TutorialUIScript::ReplaceDefinedWordAsObservable(std::st
   const auto& detail = ApplicationContext::UserData().userDetail;
   sentence = StringUtil::ReplaceDefinedWord(sentence, detail ? detail->name : std::string());
   if (sentence.find(kPairUserName) == std::string::npos) co_return sentence;
-  // In the player's own garden there is no partner to ask for.
+  // In the player's own garden the partner is user 0: the server knows nobody by that id, and the name goes empty.
   std::string pairName;
-  if (shareUserId > 0) {
-    const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId);
-    if (partner && partner->userDetail) pairName = partner->userDetail->name;
-  }
+  const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Common, shareUserId);
+  if (partner && partner->userDetail) pairName = partner->userDetail->name;
   co_return Replace(sentence, kPairUserName, pairName);
 }
 

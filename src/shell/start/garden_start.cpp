@@ -81,9 +81,11 @@ Invitation ReadInvitation(const std::string& link) {
   if (link.empty()) return {};
   try {
     const auto query = StringUtil::ParseQueryString(VelmoraLuskenEncryptor::Decrypt(link));
-    const std::string eventId = Join(",", query.GetValues("inviteEventId"));
-    // The whole value must be the number: "12abc" is a broken link, not event 12.
-    const std::optional<int64_t> number = eventId.empty() ? std::optional<int64_t>(0) : ParseLong(eventId);
+    const std::vector<std::string> eventIds = query.GetValues("inviteEventId");
+    const std::string eventId = Join(",", eventIds);
+    // The whole value must be the number: "12abc" is a broken link, not event 12, and so is an empty value. Only a
+    // link without the id at all reads as no event.
+    const std::optional<int64_t> number = eventIds.empty() ? std::optional<int64_t>(0) : ParseLong(eventId);
     if (!number) throw std::invalid_argument(Format("The invite event id is not a number: {0}.", eventId));
     return {Join(",", query.GetValues("playerId")), *number};
   } catch (const std::exception& error) {

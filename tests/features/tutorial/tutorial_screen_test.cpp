@@ -4,7 +4,9 @@
 
 #include "base/format.h"
 #include "platform/ui/canvas.h"
+#include "server/api/hooks.h"
 #include "services/core/core_hooks.h"
+#include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/scoped_value.h"
 #include "ui/framework/layers.h"
@@ -47,6 +49,48 @@ TEST_F(TutorialScreen, AGuidedTapEndsTheStepAfterThePressAsTheButtonsOwnTapWould
     EXPECT_EQ(clicks, sounds);
     screen->widget().Destroy();
     sample.Destroy();
+    Advance(0.1);
+  }
+}
+
+// The partner's name of a sentence is asked of the server in whichever garden the step plays, with the loading view:
+// in the player's own garden the partner is user 0, whom the server does not know, and the marker goes empty.
+TEST_F(TutorialScreen, APartnersNameIsAskedForInEveryGarden) {
+  const std::tuple<int64_t, std::string, std::string> cases[] = {
+      {0, R"({"status":1,"result":{"userDataCommonList":[]}})", "=Hello , Aki!"},
+      {21,
+       R"({"status":1,"result":{"userDataCommonList":[{"user":{"id":21},"userDetail":{"userId":21,"name":"Mika"}}]}})",
+       "=Hello Mika, Aki!"},
+  };
+  for (const auto& [shareUserId, answer, shown] : cases) {
+    SCOPED_TRACE(shareUserId);
+    ApplicationContext::ClearUserDataInfoFromCache(shareUserId);
+    UserDataInfo& me = ApplicationContext::UserData();
+    me.userDetail.emplace().name = "Aki";
+    me.userGardenList = std::vector<UserGardenInfo>{{.id = 500, .userId = 10, .shareUserId = shareUserId}};
+    ApplicationContext::SetUserId(10);
+    ApplicationContext::SetCurrentUserGardenId(500);
+    std::vector<HttpRequest> sent;
+    int loadingViews = 0;
+    const ScopedValue server(ApiHooks().sendHttp, [&](const HttpRequest& request) {
+      sent.push_back(request);
+      return Observable<HttpResponse>::Return({HttpRequestState::Finished, 200, answer});
+    });
+    const ScopedValue loading(ApiHooks().showLoadingView, [&] {
+      ++loadingViews;
+      return Hold();
+    });
+    const auto screen = UIManager::CreateContent<TutorialUIScript>(UIManager::TutorialParent());
+    TutorialMB row{.id = 1, .type = TutorialType::Sentence};
+    row.sentence.forms[0] = "Hello <pairUserName>, {0}!";
+    screen->PlayTutorialObservable(row).Subscribe();
+    Advance(3);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].url, testing::HasSubstr("user/getUserDataCommon"));
+    EXPECT_THAT(sent[0].body, testing::HasSubstr(Format(R"("userIdList":[{0}])", shareUserId)));
+    EXPECT_EQ(loadingViews, 1);
+    EXPECT_TRUE(Sees(shown));
+    screen->widget().Destroy();
     Advance(0.1);
   }
 }

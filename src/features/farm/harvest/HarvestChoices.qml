@@ -8,7 +8,6 @@ ColumnLayout {
 
     spacing: Theme.gap
 
-    Heading { key: "[HARVEST_REWARDS]"; visible: !drops.isEmpty; Layout.alignment: Qt.AlignHCenter }
     RecyclingList { id: drops; objectName: "dropList"; horizontal: true; visible: !isEmpty; Layout.fillWidth: true; Layout.fillHeight: false; Layout.preferredHeight: 140 }
     RowLayout {
         spacing: Theme.gap

@@ -435,9 +435,11 @@ class DebugSimpleHackAccountDialogUIScript
       Log(Format("{0}マッチング可能な相手がいないため、スキップします", kMatchingLog));
       co_return {};
     }
+    // A refusal that the request's own handler showed ends the request without an answer; the run goes on without
+    // the pair, as it does after any failure of this request.
     std::optional<DevelopPairOfferAndAcceptApiResponse> answer;
     try {
-      answer = co_await APIConnection::DevelopPairOfferAndAccept(partnerId);
+      answer = co_await APIConnection::DevelopPairOfferAndAccept(partnerId).Maybe();
     } catch (const std::exception&) {
       answer.reset();
     }
