@@ -181,6 +181,14 @@ PictureSource* Find(std::string_view address) {
   return found->second.get();
 }
 
+// Whether an address names a picture, without reading its file: a view given it may be built long before it shows.
+bool IsNamed(std::string_view address) {
+  if (registered.find(address) != registered.end() || readingAhead.find(address) != readingAhead.end()) return true;
+  if (const auto found = loaded.find(address); found != loaded.end()) return found->second != nullptr;
+  return LocateIn(located, address, kDrawingExtension, SearchedFolders).has_value() ||
+         LocateIn(located, address, kBitmapExtension, SearchedFolders).has_value();
+}
+
 void Recolour(QImage& image, QRgb tint, bool isGrey) {
   for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.width() * image.height())) {
     const QRgb base = isGrey ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
@@ -508,7 +516,7 @@ void Unregister(const std::string& address) {
 }
 
 void Load(std::string_view address) {
-  if (address.empty() || isAwaitingArt || unregistered->contains(address) || Find(address)) return;
+  if (address.empty() || isAwaitingArt || unregistered->contains(address) || IsNamed(address)) return;
   reportedMissing->emplace(address);
   WarnOfMissing(address);
 }
