@@ -493,8 +493,8 @@ TEST_F(TheWorld, AFileLookedForInVainIsFoundOnceItsFolderIsAdded) {
 }
 
 // A picture the app does not hold is warned of as every missing built-in resource is, its address in lower case and
-// with forward slashes, once however often it is drawn; what is drawn goes on without it.
-TEST_F(TheWorld, AMissingPictureIsWarnedOfOnceByItsAddress) {
+// with forward slashes, once for each object given it, however often it is drawn; what is drawn goes on without it.
+TEST_F(TheWorld, AMissingPictureIsWarnedOfAtEachLoadByItsAddress) {
   AllowError("Fail LoadAsset");
   const LoggedLines logged([](LogLevel level, std::string_view) { return level != LogLevel::Info; });
   World::SetBackground(kBlue);
@@ -507,7 +507,8 @@ TEST_F(TheWorld, AMissingPictureIsWarnedOfOnceByItsAddress) {
     Automation::Draw();
   }
   EXPECT_EQ(DrawnAt({0, 0.5f, 0}), kBlue);
-  EXPECT_THAT(logged.lines(), testing::ElementsAre("Fail LoadAsset<T> Path : icon/no_such_picture"));
+  EXPECT_THAT(logged.lines(), testing::ElementsAre("Fail LoadAsset<T> Path : icon/no_such_picture",
+                                                   "Fail LoadAsset<T> Path : icon/no_such_picture"));
 }
 
 // A registered picture is the one shown by its address, whether a file of that name was read before or looked for in

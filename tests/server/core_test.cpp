@@ -61,10 +61,11 @@ TEST(Context, MergesListsById) {
       {{8, 2}, {5}, "5* 8 2"},
       {{0}, {0}, "0 0*"},
       {{3}, {}, "3"},
-      // Out of order, an element of a held id takes its namesake's place; a new id goes before the first larger one.
-      {{8, 2}, {2}, "8 2*"},
-      {{7, 3, 5}, {3, 6}, "6* 7 3* 5"},
-      {{4, 9, 6}, {6}, "4 9 6*"},
+      // Out of order, an element of a held id goes before the first id at least its own that stands ahead of its
+      // namesake; a new id goes before the first larger one.
+      {{8, 2}, {2}, "2* 8"},
+      {{7, 3, 5}, {3, 6}, "3* 6* 7 5"},
+      {{4, 9, 6}, {6}, "4 6* 9"},
       {{4, 9, 6}, {-1, 5}, "4 5* 9 6 -1*"},
   };
   for (const auto& [held, incoming, merged] : cases) {
@@ -75,8 +76,11 @@ TEST(Context, MergesListsById) {
     for (const UserSeedInfo& seed : UserData().userSeedList) seeds.push_back(ToString(seed.id) + (seed.num ? "*" : ""));
     EXPECT_EQ(Join(" ", seeds), merged);
   }
-  // A record or a list that neither side holds is kept as an empty one, while the data made afresh holds neither.
+  // A record that neither side holds is kept as an empty one; a list stays absent until a merge brings it, as a check
+  // for a list that the server has not sent yet relies on.
   EXPECT_TRUE(UserData().userDetail);
+  EXPECT_FALSE(UserData().userFarmList.IsPresent());
+  SetUserData(FromJson<UserDataInfo>(R"({"userFarmList": []})"));
   EXPECT_TRUE(UserData().userFarmList.IsPresent());
   EXPECT_THAT(UserData().userFarmList, IsEmpty());
   ClearUserData();
@@ -209,7 +213,7 @@ TEST(Context, TheCacheGivesBackWhatItWasGiven) {
   EXPECT_FALSE(UserDataCacheManager::Get(8));
 }
 
-// The garden left is the one shown, which is the own garden while none was chosen.
+// The garden left is the garden set before, 0 while none was, even though the own garden is shown then.
 TEST_F(Core, AGardenChangeTellsTheGardenLeftAndTheGardenEntered) {
   SetUserData(
       FromJson<UserDataInfo>(R"({"user": {"id": 1}, "userGardenList": [{"id": 4, "shareUserId": 2}, {"id": 6}]})"));
@@ -220,7 +224,7 @@ TEST_F(Core, AGardenChangeTellsTheGardenLeftAndTheGardenEntered) {
     const auto change = FromJson<GardenChangeUserActivityLog>(line.body);
     changes.push_back(ToString(change.fromUserGardenId) + ">" + ToString(change.toUserGardenId));
   }
-  EXPECT_THAT(changes, ElementsAre("6>4", "4>6"));
+  EXPECT_THAT(changes, ElementsAre("0>4", "4>6"));
   EXPECT_EQ(currentUserGardenId(), 6);
 }
 

@@ -39,6 +39,9 @@ bool IsAwaitingArt();
 // The file of an address, such as Locate("Skeleton/Avatar", ".json").
 std::optional<std::string> Locate(std::string_view address, std::string_view extension);
 bool Exists(std::string_view address);
+// What a view does when it is given an address to show: a missing picture is warned of at each such load, in the
+// words of every missing built-in resource; its paintings then say nothing more.
+void Load(std::string_view address);
 // Starts reading the files of these addresses on worker threads, for their first use to find them read: a screen about
 // to be built names what it will show while this thread still has other work to do.
 void ReadAhead(const std::vector<std::string>& addresses);

@@ -5,6 +5,7 @@
 #include "base/line_breaks.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
+#include "platform/graphics/pictures.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/painted_items.h"
 #include "platform/qt/widget_node.h"
@@ -108,7 +109,10 @@ int Label::FontSize() const { return TextPartOf(*this).GetInt("font.pixelSize");
 Vec2 Label::Measure(std::string_view text, float maxWidth) const { return LayOut(*this, text, maxWidth).size; }
 int Label::CountLines(std::string_view text, float maxWidth) const { return LayOut(*this, text, maxWidth).lines; }
 
-void Image::SetPicture(std::string_view address) const { Set("address", std::string(address)); }
+void Image::SetPicture(std::string_view address) const {
+  Pictures::Load(address);
+  Set("address", std::string(address));
+}
 std::string Image::Address() const { return GetString("address"); }
 void Image::SetTint(Color tint) const { Set("tint", tint); }
 

@@ -74,6 +74,8 @@ Located located;
 Sources loaded;  // Null stands for an address that was looked for in vain.
 Sources registered;
 Resettable<std::set<std::string, std::less<>>> reportedMissing;
+// Thumbnails and photos that were let go of: what still names them goes blank, which is no fault of the content.
+Resettable<std::set<std::string, std::less<>>> unregistered;
 bool isAwaitingArt = false;
 struct CachedRaster {
   QImage image;  // Null while it is kept as its runs.
@@ -177,6 +179,14 @@ PictureSource* Find(std::string_view address) {
   }
   if (found->second) found->second->usedAt = Time::RealNow();
   return found->second.get();
+}
+
+// Whether an address names a picture, without reading its file: a view given it may be built long before it shows.
+bool IsNamed(std::string_view address) {
+  if (registered.find(address) != registered.end() || readingAhead.find(address) != readingAhead.end()) return true;
+  if (const auto found = loaded.find(address); found != loaded.end()) return found->second != nullptr;
+  return LocateIn(located, address, kDrawingExtension, SearchedFolders).has_value() ||
+         LocateIn(located, address, kBitmapExtension, SearchedFolders).has_value();
 }
 
 void Recolour(QImage& image, QRgb tint, bool isGrey) {
@@ -309,13 +319,20 @@ void PixelRuns::CopyInto(QImage& target, QPoint at, const QRegion& clip) const {
   }
 }
 
+namespace {
+
+void WarnOfMissing(std::string_view address) {
+  LogWarning("Fail LoadAsset<T> Path : " + ToLower(Replace(address, "\\", "/")));
+}
+
+}  // namespace
+
 PictureSource* PictureSource::Require(std::string_view address) {
   if (address.empty()) return nullptr;
   PictureSource* source = Find(address);
-  // A picture is required at every painting of it: a missing one is warned of the first time, in the words of every
-  // missing built-in resource.
-  if (!source && !isAwaitingArt && reportedMissing->emplace(address).second)
-    LogWarning("Fail LoadAsset<T> Path : " + ToLower(Replace(address, "\\", "/")));
+  // A picture is required at every painting of it: one that no load asked for is warned of the first time it is
+  // missing, in the words of every missing built-in resource.
+  if (!source && !isAwaitingArt && reportedMissing->emplace(address).second) WarnOfMissing(address);
   return source;
 }
 
@@ -492,7 +509,16 @@ void Register(const std::string& address, std::function<Bitmap()> make) {
 
 void Unregister(const std::string& address) {
   // What still shows the address goes blank, which is no fault of the content.
-  if (registered.erase(address) > 0) reportedMissing->insert(address);
+  if (registered.erase(address) > 0) {
+    reportedMissing->insert(address);
+    unregistered->insert(address);
+  }
+}
+
+void Load(std::string_view address) {
+  if (address.empty() || isAwaitingArt || unregistered->contains(address) || IsNamed(address)) return;
+  reportedMissing->emplace(address);
+  WarnOfMissing(address);
 }
 
 void ClearCache() {

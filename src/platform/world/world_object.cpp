@@ -1,5 +1,6 @@
 #include "platform/world/world_object.h"
 
+#include "platform/graphics/pictures.h"
 #include "platform/scene/scenes.h"
 #include "platform/world/world_node.h"
 
@@ -131,6 +132,7 @@ void WorldObject::SetPolygons(std::vector<GroundPolygon> polygons) const {
 void WorldObject::SetPicture(std::string_view address, Stance stance) const {
   SetStance(stance);
   if (address.empty()) return SetSprites({});
+  Pictures::Load(address);
   SetSprites({{.address = std::string(address), .pivot = stance == Stance::Upright ? kFootPivot : Sprite().pivot}});
 }
 

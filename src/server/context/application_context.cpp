@@ -1,6 +1,7 @@
 #include "server/context/application_context.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/process_state.h"
 #include "base/reflection.h"
@@ -50,31 +51,29 @@ void Merge(std::optional<Record>& current, const std::optional<Record>& incoming
   if (!current) current.emplace();
 }
 
-// An element of a held id takes its namesake's place; a new id goes before the first held element whose id is larger,
-// or at the end; an element without an id is appended.
+// The scan stops at the held element of the same id, which goes; the element takes the place of the first one held
+// before that whose id is at least its own, or the end. In a list ordered by id it thus replaces its namesake where it
+// stands, and a new id goes before the first larger one; an element without an id is appended.
 template <class Record>
 void MergeElement(std::vector<Record>& list, const Record& element) {
-  if (element.id <= 0) {
-    list.push_back(element);
-    return;
+  size_t position = list.size();
+  if (element.id > 0) {
+    for (size_t index = 0; index < list.size(); ++index) {
+      if (list[index].id < element.id) continue;
+      position = std::min(position, index);
+      if (list[index].id == element.id) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+        break;
+      }
+    }
   }
-  const auto namesake = std::ranges::find(list, element.id, &Record::id);
-  if (namesake != list.end()) {
-    *namesake = element;
-    return;
-  }
-  const auto larger = std::ranges::find_if(list, [&element](const Record& held) { return held.id > element.id; });
-  list.insert(larger, element);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), element);
 }
 
-// Nothing held is ever dropped. A list that the changes do not carry is left as it is, or becomes an empty one when
-// neither side holds it, as a record does.
+// Nothing held is ever dropped, and a list that the changes do not carry is left as it is, absent too.
 template <class Record>
 void Merge(OptionalList<Record>& current, const OptionalList<Record>& incoming) {
-  if (!incoming.IsPresent()) {
-    current.MarkPresent();
-    return;
-  }
+  if (!incoming.IsPresent()) return;
   if (!current.IsPresent()) {
     current = incoming;
     return;
@@ -116,10 +115,8 @@ void SetCurrentUserGardenId(int64_t id) { Current().currentUserGardenId = id; }
 void SetAndSaveCurrentUserGardenId(int64_t id) {
   GardenChangeUserActivityLog change;
   change.userId = LocalPrefsUtil::User::UserId.Get();
-  // The garden left is the one shown, the own garden while none was chosen.
-  Player& real = TheContext().real;
-  change.fromUserGardenId = OrOwnGarden(real, real.currentUserGardenId);
-  real.currentUserGardenId = id;
+  // The garden left is the one set before, 0 while none was.
+  change.fromUserGardenId = std::exchange(TheContext().real.currentUserGardenId, id);
   change.toUserGardenId = id;
   LocalPrefsUtil::User::CurrentUserGardenId.Set(id);
   VelmoraLogger::AddUserActivityLog(change);
