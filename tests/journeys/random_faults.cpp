@@ -77,16 +77,15 @@ std::string NameOf(const RefusalKind& kind) {
 // line for a refusal that a fault sent, or for a call that got no answer; the network layer's own words for a failure
 // with no answer, which the last error event logs as they stand: a connection cut before the answer ("Connection
 // closed") or at another moment ("Unknown error"), and one that a server down refused ("Connection refused"); a call
-// that waited behind one that a stall held for longer than its time-out, which fails to its caller with no dialog,
-// as an error that nothing handles where the caller has no use for the failure; an answer that is not an envelope; a
+// that waited behind one that a stall held for longer than its time-out, which the common error event logs as it
+// stands before it leads to the title; an answer that is not an envelope; a
 // download that failed, which is logged as its exception's type and message; a scene or a title that could not be
 // entered for it.
 void Faults::Expect(Player& player) {
   for (const char* expected :
        {"【API_ERROR】[2] Injected\n*", "【API_ERROR】[0] Undefined error is occured\n*", "Connection closed",
-        "Unknown error", "Connection refused", "API waiter timed out: *", "Unhandled error: API waiter timed out: *",
-        "Error Json Decoding[*]: * bytes", "velmora::*: *", "std::*: *", "Error ChangeScene: *",
-        "Title initialization is Failed:*"})
+        "Unknown error", "Connection refused", "API waiter timed out: *", "Error Json Decoding[*]: * bytes",
+        "velmora::*: *", "std::*: *", "Error ChangeScene: *", "Title initialization is Failed:*"})
     player.AllowErrorLike(expected);
 }
 

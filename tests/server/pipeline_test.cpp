@@ -197,12 +197,19 @@ TEST_F(Pipeline, EachKindOfRefusalIsTakenByItsOwnEvent) {
   }
 }
 
+// The one behind gives up at the gate, and its failure goes to the error events as any other would: it is not handed
+// to its caller.
 TEST_F(Pipeline, AStalledRequestTimesOutAndSoDoesTheOneBehindIt) {
-  const Subscription stalled = FetchFromStalledServer();
+  AllowError("API waiter timed out: 30019");
+  // Without a loading view of its own: the dialog of the one behind opens while it is still sent.
+  server.Expect(kFetch, {.kind = Reply::Kind::Stall});
+  const Subscription stalled = Fetch({.displayLoadingView = false, .timeOutSeconds = 40});
+  RunUntil([&] { return !server.TakePaths().empty(); });
   Fetch();
   for (int frame = 0; frame < 2001; ++frame) Scheduler::Advance(0.02);
   Finish(stalled);
-  EXPECT_THAT(events, ElementsAre("API waiter timed out: 30019", Text("[NETWORK_ERROR_TITLE]"), "answer"));
+  EXPECT_THAT(events, ElementsAre(Text("[NETWORK_ERROR]"), "title", Text("[NETWORK_ERROR_TITLE]"), "answer"));
+  EXPECT_TRUE(Contains(Logged(), "Handled error event: CommonErrorEvent"));
 }
 
 // A check every 20 ms, counted in single precision: the last check that passes comes to the time-out exactly.

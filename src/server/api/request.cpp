@@ -176,8 +176,22 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<Sen
   co_await RequireNetwork();
   const std::string url = UrlOf(call);
   Hold gate = ahead ? std::move(ahead->gate) : Hold();
-  if (!gate) co_await WaitSendRequestWillFinish(url, call.options.timeOutSeconds);
+  // A wait for the gate past the time-out is a failure of the request like any other: the error events decide on it.
+  // The gate stays with the request that holds it.
+  std::exception_ptr waitedTooLong;
+  if (!gate) {
+    try {
+      co_await WaitSendRequestWillFinish(url, call.options.timeOutSeconds);
+    } catch (const std::exception&) {
+      waitedTooLong = std::current_exception();
+    }
+  }
   co_await GoOnUnlessGivenUp(call, url);
+  if (waitedTooLong) {
+    const Hold way = ApiHooks().makeWayForDialog();
+    co_return co_await RaiseErrorEvent(waitedTooLong,
+                                       {.apiName = call.path, .requestJson = call.body, .options = call.options});
+  }
   if (!gate) gate = TakeGate(url);
 
   Hold loadingView = call.options.displayLoadingView ? ApiHooks().showLoadingView() : Hold();

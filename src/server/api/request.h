@@ -9,8 +9,8 @@
 //   }
 //
 // Each subscription sends once, and only one request runs at a time. The response is emitted after its user data was
-// merged and its notifications ran. A failure goes to the error events, which resend or leave the caller abandoned;
-// the stream itself fails only when it waited too long for its turn.
+// merged and its notifications ran. A failure, a wait too long for its turn among them, goes to the error events, which
+// resend or leave the caller abandoned.
 #pragma once
 
 #include <concepts>
