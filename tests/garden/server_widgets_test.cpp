@@ -10,6 +10,8 @@
 #include "services/core/config_data.h"
 #include "services/core/other_users.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/log_sink.h"
+#include "tests/support/logged_errors.h"
 #include "ui/dialogs/input_dialog.h"
 #include "ui/dialogs/reward_notice_dialogs.h"
 #include "ui/dialogs/web_view_dialog.h"
@@ -71,8 +73,14 @@ TEST_F(ServerWidgets, APageLeadsToOtherPagesInPlaceAndOutsideOnlyToTheWeb) {
     tapLink(link);
     EXPECT_EQ(Journal::Read("links").back().details.at("url"), url) << link;
   }
+  // Text that is no address opens nothing and is logged as the error of the page that sent it.
+  const LoggedLines errors([](LogLevel level, std::string_view line) {
+    return level == LogLevel::Error && line.starts_with("【WebView】");
+  });
+  AllowError("Not an absolute address");
   tapLink("velmora:no address");
   EXPECT_EQ(Journal::Read("links").size(), 4);
+  EXPECT_EQ(errors.lines(), std::vector<std::string>{"【WebView】Not an absolute address: no address"});
 
   tapLink("contact");
   WaitFor("~support@");

@@ -39,9 +39,10 @@ void OpenAppLink(std::string_view link) {
   const std::string url = Replace(Replace(link, "{playerId}", UrlEscape(PlayerId())), "{advertisingId}",
                                   UrlEscape(LocalPrefsUtil::System::AdvertisingId.Get()));
   Log(Format("{0}External Link: {1}", kLogTag, url));
-  // The browser is given the address in its absolute form; text that is none opens nothing.
+  // The browser is given the address in its absolute form; text that is none opens nothing, and is an error of the
+  // page that sent it.
   const std::optional<std::string> absolute = Http::AbsoluteUrl(url);
-  if (!absolute) return LogWarning(Format("{0}Not an absolute address: {1}", kLogTag, url));
+  if (!absolute) return LogError(Format("{0}Not an absolute address: {1}", kLogTag, url));
   WebUtil::OpenWebOrStoreLink(*absolute);
 }
 
