@@ -132,7 +132,7 @@ void ChatComposer::ShowStamps() {
   RefreshStampPanel();
 }
 
-void ChatComposer::RefreshStampCategoryPanel() {
+void ChatComposer::ListStampCategories() {
   const UserDataInfo& userData = ChatPartner::UserData();
   _stampList.clear();
   for (const StampMB& stamp : GetMasterOf<StampMB>()) {
@@ -154,6 +154,10 @@ void ChatComposer::RefreshStampCategoryPanel() {
       !HasPostedStamp()) {
     _currentStampCategoryId = _stampCategoryIdList.size() > 1 ? _stampCategoryIdList[1] : 0;
   }
+}
+
+void ChatComposer::RefreshStampCategoryPanel() {
+  ListStampCategories();
   _stampCategoryList.Show(_stampCategoryIdList, [this](StampCategoryScrollItem& item, int64_t categoryId) {
     if (categoryId == HISTORY_STAMP_CATEGORY_ID) {
       item.SetHistoryIconImage();

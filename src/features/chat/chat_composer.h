@@ -31,6 +31,9 @@ class ChatComposer : public ScriptPart {
   void ForgetDraftOfLineArrived(const std::vector<UserTimelineInfo>& newest);
   // Lists the stamp categories the player has and the stamps of the one chosen.
   void ShowStamps();
+  // Settles the categories and the one the strip opens on, without drawing them: the window does so as it opens,
+  // while the strip is hidden, and the stamp button draws them.
+  void ListStampCategories();
   // Explains where the player's age check stands, and offers to tell the partner.
   Observable<Unit> ShowAgeVerificationStatus(CertImageStatusType status);
 

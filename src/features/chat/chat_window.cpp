@@ -85,9 +85,9 @@ class ChatUIScript : public WindowPooledScrollBase<ChatUIRequest, ChatUIResponse
     _titleText.SetText(request.shareUserName);
     BindButtons();
     _offers.RefreshPanel();
-    // Built now, though shown only by the stamp button: the category the strip opens on is settled with it, and a
-    // chat left without a look at the stamps stores that one.
-    _composer.ShowStamps();
+    // Listed now, though drawn only by the stamp button: the category the strip opens on is settled with the list,
+    // and a chat left without a look at the stamps stores that one.
+    _composer.ListStampCategories();
 
     if (request.isOpenWithdrawDialog) ShowWithdrawDialog(WithdrawType::WithdrawConfirm);
     if (request.isOpenShadowBanWithdrawDialog) ShowWithdrawDialog(WithdrawType::ShadowBan);
