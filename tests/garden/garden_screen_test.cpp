@@ -238,7 +238,8 @@ TEST_F(GardenTest, ANewDayWaitsUntilNoFlowHoldsTheNotices) {
   EXPECT_THAT(server.Requests("risingPurchase/getHistory"), testing::SizeIs(1));
 }
 
-// A refresh of the new day that fails only opens the way for the notices again: the call has said what failed.
+// A refresh of the new day that fails only opens the way for the notices again: the call's error event has said what
+// failed, and the refresh adds nothing of its own.
 TEST_F(GardenTest, ANewDayWhoseRefreshFailsLogsNoErrorOfItsOwn) {
   EnterGarden();
   Advance(1);
@@ -256,7 +257,7 @@ TEST_F(GardenTest, ANewDayWhoseRefreshFailsLogsNoErrorOfItsOwn) {
     server.ClearFaults();
     Advance(2);
   }
-  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("API waiter timed out: ")));
 }
 
 // The developer's overlay stands in a gap of the garden screen, and where a hold moves it, another gap: it never lies
