@@ -170,6 +170,13 @@ Observable<Unit> RequireNetwork() {
   co_return co_await Abandon();
 }
 
+// What the error events decide on a failure of the call, with the way cleared for their dialog.
+Observable<Outcome> DecideOnFailure(Call call, std::exception_ptr failure) {
+  const Hold way = ApiHooks().makeWayForDialog();
+  co_return co_await RaiseErrorEvent(failure,
+                                     {.apiName = call.path, .requestJson = call.body, .options = call.options});
+}
+
 // Sends once, or reads the answer to what was sent ahead. It holds the gate until the failure is decided on; an answer
 // hands the gate on to the call, which holds it until it has ended.
 Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<SentAhead> ahead) {
@@ -187,11 +194,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<Sen
     }
   }
   co_await GoOnUnlessGivenUp(call, url);
-  if (waitedTooLong) {
-    const Hold way = ApiHooks().makeWayForDialog();
-    co_return co_await RaiseErrorEvent(waitedTooLong,
-                                       {.apiName = call.path, .requestJson = call.body, .options = call.options});
-  }
+  if (waitedTooLong) co_return co_await DecideOnFailure(call, waitedTooLong);
   if (!gate) gate = TakeGate(url);
 
   Hold loadingView = call.options.displayLoadingView ? ApiHooks().showLoadingView() : Hold();
@@ -215,12 +218,7 @@ Observable<std::variant<Answer, Outcome>> Attempt(Call call, std::shared_ptr<Sen
   // The server has done the work and will not send the news of this answer again.
   if (!failure && answer.common && IsGivenUp(call)) KeepNewsOf(*answer.common, call.userId);
   co_await GoOnUnlessGivenUp(call, url);
-  if (failure) {
-    const Hold way = ApiHooks().makeWayForDialog();
-    const APIConnectionErrorEventRequest failed{
-        .apiName = call.path, .requestJson = call.body, .options = call.options};
-    co_return co_await RaiseErrorEvent(failure, failed);
-  }
+  if (failure) co_return co_await DecideOnFailure(call, failure);
   if (answer.common) ApplyResponse(*answer.common, call.options);
   if (call.gateUntilEnd) *call.gateUntilEnd = std::move(gate);
   co_return answer;
