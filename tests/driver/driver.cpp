@@ -11,7 +11,6 @@
 #include "platform/app.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/canvas.h"
-#include "tests/support/logged_errors.h"
 
 namespace velmora {
 namespace {
@@ -147,10 +146,9 @@ Driver::Driver(const std::string& keptLogPath) {
   _nextSink = SetLogSink([this](LogLevel level, std::string_view line) {
     if (_log) _log->Write(line);
     // A picture, template or sound the app does not hold, and an effect that finds no place, show nothing.
-    const bool isProblem = (level == LogLevel::Error && !IsLoggedByDesign(line)) ||
-                           line.starts_with("Fail LoadAsset") || line.starts_with("Not found asset") ||
-                           line.starts_with("Not found effect");
-    if (isProblem) NoteProblem(std::string(line));
+    if (level == LogLevel::Error || line.starts_with("Fail LoadAsset") || line.starts_with("Not found asset") ||
+        line.starts_with("Not found effect"))
+      NoteProblem(std::string(line));
     if (std::getenv("VELMORA_TEST_LOG")) std::fprintf(stderr, "%s\n", std::string(line).c_str());
   });
   TeachGestures();

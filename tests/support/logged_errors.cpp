@@ -58,7 +58,6 @@ Errors& TheErrors() {
 // The app goes on without a picture, template or sound it does not hold and only warns of it; a test fails on it as
 // on an error all the same.
 bool FailsTheTest(LogLevel level, std::string_view message) {
-  if (IsLoggedByDesign(message)) return false;
   return level == LogLevel::Error || (level == LogLevel::Warning && message.starts_with("Fail LoadAsset"));
 }
 
@@ -94,13 +93,6 @@ class ErrorsFailTheTest : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
-
-bool IsLoggedByDesign(std::string_view error) {
-  constexpr std::string_view kNotFound = "【ConstResourceTextAdapter】Key not found:";
-  if (!error.starts_with(kNotFound)) return false;
-  const std::string_view word = error.substr(kNotFound.size());
-  return word == "C" || word == "B" || word == "A" || word == "S" || word == "SS" || word == "None";
-}
 
 void AllowError(std::string part) {
   Errors& errors = TheErrors();

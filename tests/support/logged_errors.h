@@ -16,9 +16,6 @@ void AllowErrorLike(std::string pattern);
 bool IsErrorAllowed(std::string_view error);
 // How often each allowed part or pattern let an error pass in this test.
 std::map<std::string, int> TimesErrorsWereAllowed();
-// An error that the app logs by design, where nothing is wrong: a quality is named by the exchange of its member's
-// name, which the word table does not hold, so every crop's icon logs that its word was not found.
-bool IsLoggedByDesign(std::string_view error);
 
 // Puts a sink beneath every other that prints warnings and errors, as the log does by default, and fails the test
 // that runs when an error reaches it that was not allowed. Called once, before the tests run.
