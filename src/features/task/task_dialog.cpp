@@ -178,9 +178,13 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
     _completedCountText.SetText(ToString(std::ranges::count_if(tasks, TaskUtil::IsCompleted)));
   }
 
-  // The row and its label stay; an area without a reward shows no icon in it.
+  // The row and its label stay; an area without a reward shows no icon in it. A reward shows its picture and count on a
+  // plain tile, without the marks of its rarity or quality.
   void ShowRewards(const std::vector<ItemMI>& rewards) {
-    _rewardList.Show(rewards, [](SmallIconItem& cell, const ItemMI& reward) { cell.SetItem(reward); });
+    _rewardList.Show(rewards, [](SmallIconItem& cell, const ItemMI& reward) {
+      cell.SetIcon(reward, true);
+      cell.SetNum(reward.num);
+    });
   }
 
   Observable<Unit> Complete(UserTaskInfo userTask) {
