@@ -10,6 +10,7 @@
 #include "prefs/config.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
+#include "rules/item_kinds.h"
 #include "scene/camera_controller.h"
 #include "scene/hidden_panels.h"
 #include "server/api/endpoints/quest.h"
@@ -182,6 +183,7 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
   // plain tile, without the marks of its rarity or quality.
   void ShowRewards(const std::vector<ItemMI>& rewards) {
     _rewardList.Show(rewards, [](SmallIconItem& cell, const ItemMI& reward) {
+      if (ItemKinds::Of(reward.itemType).picture == ItemPicture::None) return cell.SetEmpty();
       cell.SetIcon(reward, true);
       cell.SetNum(reward.num);
     });
