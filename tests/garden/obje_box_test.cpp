@@ -130,6 +130,23 @@ TEST_F(ObjeStrengthening, TheBuildCardsHideOnlyTheirStars) {
   }
 }
 
+// The next build's card shows the obje as that build makes it: once built, the obje's own card reads the power that
+// the card beside it read before, and not the power it had.
+TEST_F(ObjeStrengthening, TheNextBuildsCardShowsThePowerTheBuildGives) {
+  const auto power = [](const char* card) {
+    return Label(Widget(SceneObject::FindByName(card)).Find("objePowerText")).GetText();
+  };
+  OpenDetail();
+  Tap("[OBJE_DETAIL_BUILD]");
+  Advance(0.5);
+  const std::string next = power("nextBuildCard");
+  ASSERT_NE(next, power("currentBuildCard"));
+  Tap("obje_detail_window/buildUpButton");
+  Advance(14);
+  ASSERT_EQ(Served().build, 2);
+  EXPECT_EQ(power("currentBuildCard"), next);
+}
+
 TEST_F(ObjeStrengthening, AStaleStepIsRefusedAndTheWindowCatchesUp) {
   OpenDetail();
   const int level = Served().level;
