@@ -1,6 +1,7 @@
 #include <map>
 #include <thread>
 
+#include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/process_state.h"
@@ -9,6 +10,7 @@
 #include "base/strings.h"
 #include "base/unhandled_error.h"
 #include "platform/device/device_info.h"
+#include "platform/device/key_store.h"
 #include "prefs/system.h"
 #include "server/api/connection.h"
 #include "server/api/hooks.h"
@@ -293,6 +295,25 @@ TEST_F(Core, AStoredServerChoiceKeepsItsPasswordSecretAndReachesDiscovery) {
   Await(APIConnection::RequestEndPoint());
   EXPECT_THAT(server.TakePaths(), ElementsAre("endpoint/Android/"));
   EXPECT_EQ(ServerConfig::Current().mqClientPass, "secret");
+}
+
+// Discovery takes only the API entry of the stored choice: what the rest of the record holds or lacks is none of its
+// business, while a record that is no object or has no such entry fails before anything is sent.
+TEST_F(Core, DiscoveryReadsOnlyTheApiEntryOfTheStoredChoice) {
+  const std::string api = Format(R"("api": {{"name": "B", "url": "{0}", "mqpass": "{1}"}})",
+                                 ServerConfig::Current().endPointURL, Device::Keys().Protect("secret"));
+  for (const std::string& stored : {"{" + api + "}", "{" + api + R"(, "photon": {"name": "P", "address": "a"}})"}) {
+    LocalPrefsUtil::System::INI.Set(stored);
+    ServerConfig::Current().mqClientPass = "built in";
+    Await(APIConnection::RequestEndPoint());
+    EXPECT_THAT(server.TakePaths(), ElementsAre("endpoint/Android/")) << stored;
+    EXPECT_EQ(ServerConfig::Current().mqClientPass, "secret") << stored;
+  }
+  for (const char* broken : {R"({"photon": {"name": "P", "address": "a"}})", "[1]", "{api"}) {
+    LocalPrefsUtil::System::INI.Set(broken);
+    EXPECT_THROW(INIData::StoredApi(), JsonError) << broken;
+  }
+  EXPECT_THAT(server.TakePaths(), IsEmpty());
 }
 
 // A stored choice is read whole: one that lacks a member, or is not JSON, fails rather than selecting defaults; with

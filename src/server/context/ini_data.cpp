@@ -63,9 +63,17 @@ INIData::INIData() {
   isParsed = Parse(TryReadFile(Platform::ContentFolder() + "/System/ServerConfig.json").value_or(""));
 }
 
+// Discovery needs only the API entry of what is stored, whatever else the record holds or lacks.
 std::optional<ApiEndPointConfig> INIData::StoredApi() {
-  const std::optional<StoredChoice> choice = ReadStoredChoice();
-  return choice ? std::optional(choice->api) : std::nullopt;
+  const std::string text = LocalPrefsUtil::System::INI.Get();
+  if (text.empty()) return std::nullopt;
+  const auto stored = FromJson<JsonValue>(text);
+  if (stored.kind() != JsonValue::Kind::Object) throw JsonError("the stored server choice is not an object");
+  const JsonValue* api = stored.Find("api");
+  if (!api) throw JsonError("the stored server choice has no \"api\"");
+  auto entry = FromJsonValue<ApiEndPointConfig>(*api);
+  entry.mqpass = Device::Keys().Reveal(entry.mqpass).value_or("");
+  return entry;
 }
 
 bool INIData::Parse(std::string_view json) {

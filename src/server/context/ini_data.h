@@ -37,7 +37,8 @@ class INIData {
   // Parses the built-in "System/ServerConfig.json".
   INIData();
 
-  // The API entry of the stored choice, if one is stored. Throws JsonError when what is stored is broken.
+  // The API entry of the stored choice, if one is stored; the rest of the record is not read. Throws JsonError when
+  // what is stored is not an object with that entry.
   static std::optional<ApiEndPointConfig> StoredApi();
 
   // Replaces the lists that the text has. Logs an error and returns false when it is malformed.

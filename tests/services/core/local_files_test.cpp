@@ -169,6 +169,22 @@ class ImmutableFolder {
   bool _isSet = false;
 };
 
+// A file that is gone by the time it is deleted, as when another cleaning took it first, is deleted as far as anyone
+// can tell: no failure is logged for it.
+TEST_F(DiskCache, AFileGoneBeforeItsDeletionIsNoFailure) {
+  const std::string path = PathOf("thumbnails/taken.bin");
+  WriteFileAtomically(path, "cached");
+  fs::last_write_time(
+      path, std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(kServerNow - 30 * 24h)));
+  const ScopedLogSink takesTheFileFirst([&](LogLevel, std::string_view line) {
+    if (line.starts_with("CleanDiskCache: " + path)) fs::remove(path);
+  });
+  const LoggedLines failures("Failed to delete disk cache: ");
+  LocalFiles::CleanDiskCache(2);
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_THAT(failures.lines(), testing::IsEmpty());
+}
+
 // A disk cache that cannot be deleted is told of with its path and the system's reason, and the clearing goes on to
 // the first-download flag.
 TEST_F(DiskCache, ADiskCacheThatCannotBeDeletedIsLoggedAndTheClearingGoesOn) {

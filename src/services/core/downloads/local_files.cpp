@@ -124,7 +124,10 @@ void CleanDiskCache(int days) {
     if (!written || (now - *written).TotalDays() <= days) continue;
     Log(Format("CleanDiskCache: {0}, {1}", path, CreationTime(path).value_or(*written)));
     std::error_code error;
-    if (!fs::remove(path, error)) Log("Failed to delete disk cache: " + CachePath() + ", " + error.message());
+    // A file already gone counts as deleted; only a deletion refused is a failure.
+    if (!fs::remove(path, error) && error) {
+      Log("Failed to delete disk cache: " + CachePath() + ", " + error.message());
+    }
   }
 }
 
