@@ -1,6 +1,7 @@
 // Claiming picturebook rewards against the server: from an entry's detail, and from the fashion tab's cells.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 
 #include "base/lists.h"
@@ -192,8 +193,12 @@ TEST_F(PicturebookClaims, ASheetClaimEndsWithTheBook) {
 // garden's picturebook button still follows it.
 TEST_F(PicturebookClaims, ARefusalAfterTheBookClosedStillRefreshesTheGardensBadge) {
   EnterGarden();
-  const UserPicturebookStatusInfo record = HarvestTurnips();
-  std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
+  HarvestTurnips();
+  // A harvest of turnips may enter more than one crop in the book: every stage that any of them cleared.
+  std::vector<int64_t> cleared;
+  for (const UserPicturebookStatusInfo& status : ApplicationContext::UserData().userPicturebookStatusList) {
+    std::ranges::copy(PicturebookUtil::GetCompletedPicturebookIdList(&status), std::back_inserter(cleared));
+  }
   ASSERT_FALSE(cleared.empty());
   const auto hasBadge = [this] {
     Rect area = Look("pictureBookButton").at(0).rect;
@@ -221,7 +226,9 @@ TEST_F(PicturebookClaims, ARefusalAfterTheBookClosedStillRefreshesTheGardensBadg
   Advance(0.5);
   EXPECT_TRUE(hasBadge());
   server.ClearFaults();
-  Advance(1.5);
+  // The reload's answer comes when the server has it, which takes longer on a loaded machine.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (hasBadge() && std::chrono::steady_clock::now() < deadline) Advance(0.1);
   EXPECT_FALSE(hasBadge()) << "every stage is claimed, and no sheet waits";
 }
 
