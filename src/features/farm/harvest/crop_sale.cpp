@@ -50,8 +50,9 @@ Observable<bool> SellCropsObservable(std::vector<UserItemPtr> crops, bool isAllS
     goods.push_back(line);
   }
   const auto proceeds = (co_await APIConnection::SellItem(goods, order.isDoublePrice)).rewardItemList;
+  // What a whole harvest's sale brings is put together by item; a single crop's shows as the server gives it.
   co_await CommonReceiveDialogFactory::Create(
-      {.userItemList = ItemUtil::CreateUserItemInfo(ItemUtil::PutTogetherItemMI(proceeds)),
+      {.userItemList = ItemUtil::CreateUserItemInfo(isAllSell ? ItemUtil::PutTogetherItemMI(proceeds) : proceeds),
        .isDoublePrice = order.isDoublePrice});
   co_return true;
 }
