@@ -72,15 +72,16 @@ Formation RequireFormation(Player player, const BattleStageMB& stage, const Batt
   if (request.objeIdList.empty()) Refuse("No obje in the formation");
   if (std::ssize(request.objeIdList) > area.maxSetObjeNum) Refuse("Too many objes in the formation");
   Formation formation;
-  for (const int64_t userObjeId : request.objeIdList) {
-    const UserObjeInfo* obje = player.All<UserObjeInfo>().Get(userObjeId);
+  // The objes come by their kinds, of which the player holds one record each.
+  for (const int64_t objeId : request.objeIdList) {
+    const UserObjeInfo* obje = player.All<UserObjeInfo>().Find(&UserObjeInfo::objeId, objeId);
     if (!obje || obje->num < 1 || Contains(formation.objes, obje)) Refuse("Obje not owned");
     const ObjeMB& row = GetMasterOf<ObjeMB>().Require(obje->objeId);
     if (row.genre != ObjeGenreType::Original || obje->level < 1) Refuse("Obje cannot battle");
     formation.objes.push_back(obje);
   }
-  for (const int64_t userObjeId : request.secretObjeIdList) {
-    const UserObjeInfo* secret = player.All<UserObjeInfo>().Get(userObjeId);
+  for (const int64_t objeId : request.secretObjeIdList) {
+    const UserObjeInfo* secret = player.All<UserObjeInfo>().Find(&UserObjeInfo::objeId, objeId);
     if (!secret || secret->num < 1 || Contains(formation.secrets, secret)) Refuse("Obje not owned");
     const ObjeMB& row = GetMasterOf<ObjeMB>().Require(secret->objeId);
     const bool hasBase =

@@ -97,12 +97,6 @@ std::string Exchange(std::string_view word) {
       {"収穫時間", "[SKILL_PARAMETER_TYPE_NAME_HARVEST_DURATION]"},
       {"獲得しずく量", "[SKILL_PARAMETER_TYPE_NAME_DROP]"},
       {"獲得マナ量", "[SKILL_PARAMETER_TYPE_NAME_MANA]"},
-      {"C", "[QUALITY_TYPE_NAME_C]"},
-      {"B", "[QUALITY_TYPE_NAME_B]"},
-      {"A", "[QUALITY_TYPE_NAME_A]"},
-      {"S", "[QUALITY_TYPE_NAME_S]"},
-      {"SS", "[QUALITY_TYPE_NAME_SS]"},
-      {"None", "[QUALITY_TYPE_NAME_NONE]"},
   };
   if (const auto found = kTextKeys.find(word); found != kTextKeys.end()) return LookUpText(found->second);
   LogError(fmt::format("【ConstResourceTextAdapter】Key not found:{}", word));

@@ -39,8 +39,9 @@ class Battles : public testing::Test {
       if (entry.groupId == RisingPurchaseTableGroupType::Battle) return entry.count;
     return -1;
   }
+  // The formation goes by the kinds of its objes.
   BattleChallengeApiRequest Challenge(int64_t stageId, std::vector<int64_t> objes = {}) {
-    if (objes.empty()) objes = {UserObjeOf(kGnome), UserObjeOf(kFrog)};
+    if (objes.empty()) objes = {kGnome, kFrog};
     return {.battleStageId = stageId, .objeIdList = std::move(objes)};
   }
   UserBattleInfo RecordOf(int64_t stageId) {
@@ -61,13 +62,12 @@ TEST_F(Battles, AChallengeIsRefusedForALockedStageOrAFormationThatCannotFight) {
   };
   const Case cases[] = {
       {Challenge(102), "not opened"},
-      {Challenge(101, {UserObjeOf(kDefaultObje)}), "cannot battle"},
+      {Challenge(101, {kDefaultObje}), "cannot battle"},
       {Challenge(101, {987654}), "not owned"},
+      {Challenge(101, {UserObjeOf(kGnome)}), "not owned"},
       {{.battleStageId = 101}, "No obje"},
-      {Challenge(101, {UserObjeOf(kGnome), UserObjeOf(kFrog), UserObjeOf(kGoldenGnome), UserObjeOf(kDefaultObje)}),
-       "Too many"},
-      {{.battleStageId = 101, .objeIdList = {UserObjeOf(kFrog)}, .secretObjeIdList = {UserObjeOf(kGoldenGnome)}},
-       "without its base"},
+      {Challenge(101, {kGnome, kFrog, kGoldenGnome, kDefaultObje}), "Too many"},
+      {{.battleStageId = 101, .objeIdList = {kFrog}, .secretObjeIdList = {kGoldenGnome}}, "without its base"},
   };
   for (const Case& test : cases) EXPECT_THAT(mio.RefusalOf(test.request), HasSubstr(test.refusal)) << test.refusal;
   EXPECT_EQ(TodaysBattles(), 0) << "a refused challenge is not counted";

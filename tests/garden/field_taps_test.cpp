@@ -25,6 +25,7 @@
 #include "shell/taps/obje_taps.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/scoped_value.h"
+#include "tests/support/shipped_master.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -218,10 +219,7 @@ TEST_F(FieldTaps, ThePreviewOfAnObjeVibratesUnlessItShowsTheObjeAlreadyThere) {
 TEST_F(FieldTaps, AnObjePlacementGivenUpLeavesTheGardenAsItStoodUntilAnotherFlowEnds) {
   constexpr int64_t kFirst = 300005, kSecond = 300006;
   // A swap chooses an obje of another slot of the same garden.
-  std::vector<ConstMB> constants{{.id = -1, .name = "ObjeIsEnableSwitchObjePosition", .value = "1"}};
-  constants.insert(constants.end(), GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
-  MasterRecord::SetMasterOf(std::move(constants));
-  ConstManager::ClearCache();
+  OverrideConstants({{"ObjeIsEnableSwitchObjePosition", "1"}});
   CompleteTask(10020001);
   CompleteTask(10040001);
   server.Grant(ApplicationContext::userId(), {{.itemType = ItemType::Obje, .itemId = kFirst, .num = 1},

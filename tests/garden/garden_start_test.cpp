@@ -11,9 +11,12 @@
 #include "master/tables/tutorial.h"
 #include "prefs/config.h"
 #include "prefs/invite.h"
+#include "prefs/stackable_dialog.h"
 #include "prefs/tutorial.h"
+#include "records/endpoints/popup_questionnaire.h"
 #include "scene/camera_controller.h"
 #include "server/context/application_context.h"
+#include "shell/start/garden_start.h"
 #include "shell/start/local_state.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/log_sink.h"
@@ -123,6 +126,22 @@ TEST(GardenCamera, BothGardensStartAtTheStoredHeightClampedToTheZoomRange) {
     LocalPrefsUtil::Config::CameraHeight.Set(stored);
     EXPECT_EQ(CameraController::GardenStartPosition(), CameraController::SimulatedGardenStartPosition()) << stored;
   }
+}
+
+// A questionnaire is stored to be asked while the server has no answer to it; one whose answer reached the server
+// as the app was closed, before the app forgot it, is not asked again.
+TEST_F(GardenStart, AQuestionnaireIsAskedOnlyUntilTheServerHoldsItsAnswer) {
+  const auto& stored = LocalPrefsUtil::StackableDialog::PopupQuestionnaireIdList;
+  const int64_t questionnaire = GetMasterOf<PopupQuestionnaireMB>().begin()->id;
+  // The questionnaire asks players who registered some days ago.
+  ApplicationContext::UserData().user->registerTime = QenEnv::Now().AddHours(-100);
+  Run(::velmora::GardenStart::RunSideJobsObservable());
+  EXPECT_THAT(stored.Get(), testing::ElementsAre(questionnaire));
+
+  server.CallAs(ApplicationContext::userId(), PopupQuestionnairePutApiRequest{.popupQuestionnaireId = questionnaire,
+                                                                              .popupQuestionnaireValueList = {0}});
+  Run(::velmora::GardenStart::RunSideJobsObservable());
+  EXPECT_THAT(stored.Get(), testing::IsEmpty());
 }
 
 TEST_F(GardenStart, APendingInvitationIsCompleted) {

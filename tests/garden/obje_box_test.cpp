@@ -16,6 +16,7 @@
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
+#include "tests/support/shipped_master.h"
 
 namespace velmora {
 namespace {
@@ -129,6 +130,23 @@ TEST_F(ObjeStrengthening, TheBuildCardsHideOnlyTheirStars) {
   }
 }
 
+// The next build's card shows the obje as that build makes it: once built, the obje's own card reads the power that
+// the card beside it read before, and not the power it had.
+TEST_F(ObjeStrengthening, TheNextBuildsCardShowsThePowerTheBuildGives) {
+  const auto power = [](const char* card) {
+    return Label(Widget(SceneObject::FindByName(card)).Find("objePowerText")).GetText();
+  };
+  OpenDetail();
+  Tap("[OBJE_DETAIL_BUILD]");
+  Advance(0.5);
+  const std::string next = power("nextBuildCard");
+  ASSERT_NE(next, power("currentBuildCard"));
+  Tap("obje_detail_window/buildUpButton");
+  Advance(14);
+  ASSERT_EQ(Served().build, 2);
+  EXPECT_EQ(power("currentBuildCard"), next);
+}
+
 TEST_F(ObjeStrengthening, AStaleStepIsRefusedAndTheWindowCatchesUp) {
   OpenDetail();
   const int level = Served().level;
@@ -174,12 +192,8 @@ TEST_F(ObjeStrengthening, TheTopGradeMarkShowsAtTheTopGradeOnly) {
   ASSERT_EQ(Served().grade, 1);
   Tap("objeBoxTab");
   WaitFor("obje_box_window/objeList");
-  const std::vector<ConstMB> shipped(GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
   for (const auto& [top, isMarked] : {std::pair{"1", true}, std::pair{"0", false}}) {
-    std::vector<ConstMB> constants{{.id = -1, .name = "ObjeMaxGrade", .value = top}};
-    constants.insert(constants.end(), shipped.begin(), shipped.end());
-    MasterRecord::SetMasterOf(std::move(constants));
-    ConstManager::ClearCache();
+    OverrideConstants({{"ObjeMaxGrade", top}});
     Advance(1);
     Tap("&IconImage/Obje/300001/Card/first");
     WaitFor("obje_detail_window/levelUpButton");
@@ -199,7 +213,6 @@ TEST_F(ObjeStrengthening, TheBuildCardsBearTheirBuildsMark) {
   ASSERT_EQ(Served().build, 1);
   Tap("objeBoxTab");
   WaitFor("obje_box_window/objeList");
-  const std::vector<ConstMB> shipped(GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
   const struct {
     const char* top;
     const char* current;
@@ -207,10 +220,7 @@ TEST_F(ObjeStrengthening, TheBuildCardsBearTheirBuildsMark) {
   } cases[] = {{"7", "Icon/obje_build_1", "Icon/obje_build_2"}, {"1", "Icon/obje_build_1", "Icon/obje_build_1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(Format("top build {0}", c.top));
-    std::vector<ConstMB> constants{{.id = -1, .name = "ObjeMaxBuild", .value = c.top}};
-    constants.insert(constants.end(), shipped.begin(), shipped.end());
-    MasterRecord::SetMasterOf(std::move(constants));
-    ConstManager::ClearCache();
+    OverrideConstants({{"ObjeMaxBuild", c.top}});
     Advance(1);
     Tap("&IconImage/Obje/300001/Card/first");
     WaitFor("obje_detail_window/levelUpButton");

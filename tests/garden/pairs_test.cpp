@@ -142,7 +142,9 @@ TEST_F(PairDialogs, APlayerIdFindsItsUserAndNeverOneself) {
   EXPECT_TRUE(Sees("=Chika"));
 }
 
-TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPairs) {
+// Exclusive mode, asked for by the toggle, is turned off by a search that fails; closing the confirmation or a refused
+// acceptance is no such failure, and leaves it as the toggle still shows it.
+TEST_F(PairDialogs, ClosingTheNearbyConfirmationKeepsExclusiveModeAndTheNextTryPairs) {
   Adult(ApplicationContext::userId());
   ApiUser fumi = NewAdult("Fumi");
   Device::Traits().location.latitude = 35.68f;
@@ -159,7 +161,8 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   EXPECT_TRUE(IsExclusive());
   Tap("gps_matching_confirm_dialog/closeButton");
   Advance(2);
-  EXPECT_FALSE(IsExclusive()) << "a search that ends without a pair leaves exclusive mode off";
+  EXPECT_TRUE(IsExclusive()) << "closing the confirmation keeps exclusive mode";
+  EXPECT_EQ(server.Requests("optionSettings/update").size(), 1u) << "only the one that turned it on";
 
   // After a search has ended the panel listens for a shake.
   standBeside();
@@ -171,7 +174,7 @@ TEST_F(PairDialogs, ClosingTheNearbyConfirmationEndsExclusiveModeAndTheNextTryPa
   WaitFor("common_dialog/okButton");
   Tap("common_dialog/okButton");
   Advance(2);
-  EXPECT_FALSE(IsExclusive()) << "nor after a refused acceptance";
+  EXPECT_TRUE(IsExclusive()) << "nor does a refused acceptance end it";
 
   standBeside();
   Tap("gpsMatchingButton");

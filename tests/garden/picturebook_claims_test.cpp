@@ -12,6 +12,7 @@
 #include "prefs/badge.h"
 #include "prefs/config.h"
 #include "records/endpoints/farm.h"
+#include "records/endpoints/picturebook.h"
 #include "rules/picturebook.h"
 #include "server/context/application_context.h"
 #include "tests/garden/garden_test.h"
@@ -185,6 +186,43 @@ TEST_F(PicturebookClaims, ASheetClaimEndsWithTheBook) {
   EXPECT_FALSE(Sees("[EFFECT_COMPLETE]"));
   EXPECT_FALSE(Sees("common_receive_dialog"));
   EXPECT_TRUE(server.Requests("picturebook/getSheetList").empty());
+}
+
+// A claim that the server refuses reloads the user data; when that answer comes after the book has closed, the
+// garden's picturebook button still follows it.
+TEST_F(PicturebookClaims, ARefusalAfterTheBookClosedStillRefreshesTheGardensBadge) {
+  EnterGarden();
+  const UserPicturebookStatusInfo record = HarvestTurnips();
+  std::vector<int64_t> cleared = PicturebookUtil::GetCompletedPicturebookIdList(&record);
+  ASSERT_FALSE(cleared.empty());
+  const auto hasBadge = [this] {
+    Rect area = Look("pictureBookButton").at(0).rect;
+    area = {area.x - 20, area.y - 20, area.width + 40, area.height + 40};
+    return std::ranges::any_of(Look("badge"),
+                               [&](const Sighting& badge) { return area.Contains(badge.rect.Center()); });
+  };
+  ASSERT_TRUE(hasBadge());
+  // The stages are claimed elsewhere: this device learns of it only from the refusal's reload.
+  std::ranges::sort(cleared);
+  for (const int64_t id : cleared) {
+    if (!IsReceivedOnTheServer(id))
+      server.CallAs(ApplicationContext::userId(), PicturebookCompleteApiRequest{.picturebookId = id});
+  }
+  AllowError("already completed.");
+  PicturebookDialogFactory::Create({}).Subscribe();
+  Advance(0.5);
+  ASSERT_TRUE(Sees("picturebook_item/receiveBonusButton"));
+  server.Inject({.path = "user/data", .kind = FaultKind::Stall, .duration = TimeSpan::FromSeconds(30)});
+  server.ClearRequests();
+  Tap("picturebook_item/receiveBonusButton");
+  Advance(1);
+  ASSERT_EQ(server.Requests("user/data").size(), 1u) << "the refusal reloads the user data";
+  UIManager::CloseDialog(true);
+  Advance(0.5);
+  EXPECT_TRUE(hasBadge());
+  server.ClearFaults();
+  Advance(1.5);
+  EXPECT_FALSE(hasBadge()) << "every stage is claimed, and no sheet waits";
 }
 
 TEST_F(PicturebookClaims, AnEquipmentCellOffersItsClaimWhileItHasOne) {

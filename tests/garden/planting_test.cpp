@@ -44,6 +44,25 @@ class Planting : public GardenTest {
     return plot ? *plot : UserFarmInfo();
   }
 
+  // Two empty plots of the own garden, as if mushrooms had grown on them; none when the master has no mushroom crop.
+  static std::vector<UserFarmInfo> GrownMushroomPlots() {
+    const auto* grown =
+        GetMasterOf<SeedConditionToEvolutionMB>().Find(&SeedConditionToEvolutionMB::seedId, kMushroomSeed);
+    EXPECT_NE(grown, nullptr);
+    std::vector<UserFarmInfo> plots;
+    for (const UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
+      if (!grown || plots.size() == 2) break;
+      if (farm.userGardenId != ApplicationContext::userGardenId() ||
+          farm.currentState != UserFarmCurrentStateType::None)
+        continue;
+      UserFarmInfo& plot = plots.emplace_back(farm);
+      plot.seedId = kMushroomSeed;
+      plot.cropId = grown->cropId;
+      plot.num = 1;
+    }
+    return plots;
+  }
+
   static int64_t HeldSeed() {
     const auto* seed = FindBy(ApplicationContext::UserData().userSeedList, &UserSeedInfo::seedId, kTomatoSeed);
     return seed ? seed->id : 0;
@@ -269,21 +288,8 @@ TEST_F(Planting, ReplantingSeveralPlotsTakesTheFirstSeedRecordOfEachKind) {
   second.id += 1'000'000;
   seeds.push_back(second);
 
-  std::vector<UserFarmInfo> plots;
-  for (const UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
-    if (farm.userGardenId == ApplicationContext::userGardenId() &&
-        farm.currentState == UserFarmCurrentStateType::None && plots.size() < 2)
-      plots.push_back(farm);
-  }
+  const std::vector<UserFarmInfo> plots = GrownMushroomPlots();
   ASSERT_EQ(plots.size(), 2u);
-  const auto* grown =
-      GetMasterOf<SeedConditionToEvolutionMB>().Find(&SeedConditionToEvolutionMB::seedId, kMushroomSeed);
-  ASSERT_NE(grown, nullptr);
-  for (UserFarmInfo& plot : plots) {
-    plot.seedId = kMushroomSeed;
-    plot.cropId = grown->cropId;
-    plot.num = 1;
-  }
 
   FarmUtil::OpenHarvestCropDialogObservable(plots, {}).Subscribe();
   Advance(1);
@@ -295,22 +301,11 @@ TEST_F(Planting, ReplantingSeveralPlotsTakesTheFirstSeedRecordOfEachKind) {
 
 // The harvest of several plots lists what else it gave under its crops, with no heading of its own.
 TEST_F(Planting, AHarvestOfSeveralPlotsListsItsOtherRewardsWithoutAHeading) {
-  std::vector<UserFarmInfo> plots;
-  for (const UserFarmInfo& farm : ApplicationContext::UserData().userFarmList) {
-    if (farm.userGardenId == ApplicationContext::userGardenId() && plots.size() < 2) plots.push_back(farm);
-  }
+  const std::vector<UserFarmInfo> plots = GrownMushroomPlots();
   ASSERT_EQ(plots.size(), 2u);
-  const auto* grown =
-      GetMasterOf<SeedConditionToEvolutionMB>().Find(&SeedConditionToEvolutionMB::seedId, kMushroomSeed);
-  ASSERT_NE(grown, nullptr);
-  for (UserFarmInfo& plot : plots) {
-    plot.seedId = kMushroomSeed;
-    plot.cropId = grown->cropId;
-    plot.num = 1;
-  }
-  const std::vector<UserItemPtr> rewards =
-      ItemUtil::CreateUserItemInfo(std::vector<ItemMI>{{.itemType = ItemType::Crop, .itemId = grown->cropId, .num = 2},
-                                                       {.itemType = ItemType::Material, .itemId = 1, .num = 3}});
+  const std::vector<UserItemPtr> rewards = ItemUtil::CreateUserItemInfo(
+      std::vector<ItemMI>{{.itemType = ItemType::Crop, .itemId = plots[0].cropId, .num = 2},
+                          {.itemType = ItemType::Material, .itemId = 1, .num = 3}});
 
   FarmUtil::OpenHarvestCropDialogObservable(plots, rewards).Subscribe();
   Advance(1);

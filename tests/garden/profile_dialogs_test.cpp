@@ -17,6 +17,7 @@
 #include "services/core/other_users.h"
 #include "tests/garden/garden_test.h"
 #include "tests/support/languages.h"
+#include "ui/cells/condition_info_panel.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/widgets/text_input.h"
 
@@ -113,7 +114,7 @@ TEST_F(ProfileDialogs, AnEditByTapsIsSavedAndAMarriedPlayerIsHereForTheGame) {
   EXPECT_EQ(StoredAnswer(kMaritalStatus).value().profileValue, 1);
   EXPECT_EQ(StoredAnswer(kPurpose).value().profileValueList, std::vector<int32_t>{0}) << "switched to the game";
   EXPECT_TRUE(Sees("=Married"));
-  EXPECT_EQ(TextOf("profile_answer_panel/~Playing the"), "Playing the g\name")
+  EXPECT_EQ(TextOf("condition_info_panel/~Playing the"), "Playing the g\name")
       << "a choice answer is broken every 13 characters, wherever that falls";
   Shot("profile_answers_wrapped");
 
@@ -152,20 +153,22 @@ TEST_F(ProfileDialogs, AnswerPanelsTakeTheHeightOfTheirLines) {
       {"Hobbies", "Cooking,Readi\nng,Music,Film\ns,Travel", 130},
       {"Favourite food", "Plum jam", 214},
   };
-  const auto panels = Look("profile_answer_panel");
+  const auto panels = Look("condition_info_panel");
   std::vector<Rect> rows;
   for (const Case& each : cases) {
-    const auto title = Look(Format("profile_answer_panel/={0}", each.title));
+    const auto title = Look(Format("condition_info_panel/={0}", each.title));
     ASSERT_EQ(title.size(), 1) << each.title;
     const auto panel = std::ranges::find_if(
         panels, [&](const Sighting& seen) { return seen.rect.Contains(title.front().rect.Center()); });
     ASSERT_NE(panel, panels.end()) << each.title;
     rows.push_back(panel->rect);
     EXPECT_FLOAT_EQ(panel->rect.height, each.height) << each.title;
-    const auto answer = Look(Format("profile_answer_panel/={0}", each.answer));
+    const auto answer = Look(Format("condition_info_panel/={0}", each.answer));
     ASSERT_EQ(answer.size(), 1) << each.title;
     EXPECT_GE(answer.front().rect.y, panel->rect.y) << each.title << ": the answer stays in its panel";
-    EXPECT_LE(Top(answer.front().rect), Top(panel->rect)) << each.title;
+    // The answer's text reaches the few points above its box that the panel's spacing gives it.
+    EXPECT_LE(Top(answer.front().rect), Top(panel->rect) - ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_TOP)
+        << each.title;
   }
   EXPECT_FLOAT_EQ(rows[0].y - Top(rows[1]), 24) << "the gap between panels";
   EXPECT_FLOAT_EQ(Top(Look("answerList").at(0).rect) - Top(rows[0]), 48) << "the room above the first panel";
@@ -192,7 +195,7 @@ TEST_F(ProfileDialogs, AFailedSaveLeavesEveryAnswerAsTheServerHoldsIt) {
     std::vector<std::string> texts;
     for (const int32_t value : stored.profileValueList.value()) texts.push_back(choices.at(value));
     const std::string shown = TextUtil::ControlTextNewLine(Join(",", texts), 13);
-    EXPECT_EQ(TextOf(Format("profile_answer_panel/={0}", shown)), shown) << choice;
+    EXPECT_EQ(TextOf(Format("condition_info_panel/={0}", shown)), shown) << choice;
   }
   EXPECT_EQ(server.Requests("user/updateProfile").size(), 4) << "each edit sent once and once again";
 }
@@ -216,7 +219,7 @@ TEST_F(ProfileDialogs, APartnersAnswersStayClosedUntilTheirTasks) {
   PrivateQuestionBoxDialogFactory::Create(BoxRequest(false, ProfileDialogTabType::Profile, kHopeInAPartner))
       .Subscribe();
   Advance(1);
-  EXPECT_TRUE(Sees("profile_answer_panel/=What I hope for in a partner"));
+  EXPECT_TRUE(Sees("condition_info_panel/=What I hope for in a partner"));
   EXPECT_FALSE(Sees("=Someone kind"));
   UIManager::CloseDialog(true);
 

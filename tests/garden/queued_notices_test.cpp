@@ -333,6 +333,22 @@ TEST_F(QueuedNotices, TheCoaxNoticeForgetsEveryWishItRead) {
   EXPECT_THAT(stored.Get(), testing::ElementsAre(kArrivedMeanwhile));
 }
 
+// Wishes stored under no partner, as a notice that names nobody leaves them, are looked for in the garden that has no
+// partner: the server lists none there, so the turn passes without a dialog and the ids wait.
+TEST_F(QueuedNotices, TheCoaxNoticeOfNoPartnerLooksInTheSoloGarden) {
+  constexpr int64_t kNobody = 0;
+  const auto stored = Stored::CoaxPresentReceivedUserCoaxIdList(kNobody);
+  stored.Set({987654});
+
+  const auto answers = Record(CoaxReceiveDialogFactory::Push({.shareUserId = kNobody}));
+  StackableDialogManager::Call();
+  Advance(1);
+  EXPECT_EQ(answers->size(), 1u);
+  EXPECT_FALSE(Sees("coax_receive_dialog"));
+  EXPECT_FALSE(CoaxReceiveDialogFactory::IsStacked(kNobody));
+  EXPECT_THAT(stored.Get(), testing::ElementsAre(987654));
+}
+
 TEST_F(QueuedNotices, ALinkDroppedAsInvalidAnnouncesNoCollaboration) {
   LocalPrefsUtil::Lusken::ReceivedDeepLink.Set("velmora://lusken?user=none");
   VelmoraStackableDialogManager::Restack();

@@ -4,12 +4,14 @@
 #include "base/format.h"
 #include "master/enums/item_extends.h"
 #include "master/master_record.h"
+#include "master/tables/garden.h"
 #include "master/tables/task.h"
 #include "rules/item.h"
 #include "server/api/user_data.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
 #include "tests/garden/garden_test.h"
+#include "ui/framework/layers.h"
 #include "ui/toast/toast_manager.h"
 
 namespace velmora {
@@ -126,6 +128,29 @@ TEST_F(TaskDialog, TheProgressIsFullOnceAllButTheAreasLastTaskAreDone) {
     LanguageUtil::SetTempInAppLanguage(language);
     expectRate(1, Format("task_dialog_last_task_open_{0}", EnumName(language)));
   }
+}
+
+// The area's reward row shows each reward's picture and count on a plain tile: a material of high rarity or a crop of
+// high quality keeps neither its rarity's colour nor its quality's chip there.
+TEST_F(TaskDialog, TheAreaRewardsShowPictureAndCountOnly) {
+  std::vector<AreaMB> areas = GetMasterOf<AreaMB>().GetAll();
+  for (AreaMB& area : areas) {
+    area.rewardItemList = {{.itemType = ItemType::Material, .itemId = 7, .num = 3},
+                           {.itemType = ItemType::Crop, .itemId = 103, .num = 2}};
+  }
+  MasterRecord::SetMasterOf<AreaMB>(areas);
+  TaskDialogFactory::Create({.userTaskList = ApplicationContext::UserData().userTaskList}).Subscribe();
+  WaitFor("task_dialog");
+  Advance(1);
+  const std::vector<Widget> pictures = UIManager::DialogParent().Find("rewardList").FindAll("iconImage");
+  ASSERT_EQ(pictures.size(), 2u);
+  for (const Widget& picture : pictures) {
+    const Widget tile = picture.Parent();
+    EXPECT_EQ(tile.GetInt("rarity"), 0);
+    EXPECT_EQ(tile.GetString("quality"), "");
+  }
+  EXPECT_TRUE(Sees("small_icon_item/=x3"));
+  EXPECT_TRUE(Sees("small_icon_item/=x2"));
 }
 
 }  // namespace

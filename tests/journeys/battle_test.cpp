@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <random>
 
+#include "base/json.h"
+#include "base/lists.h"
 #include "rules/item.h"
 #include "tests/journeys/steps.h"
 
@@ -267,6 +269,16 @@ TEST_F(Battle, AFreeFirstWinPaysItsOrbsAndTheNextStageFollowsInTheSameScene) {
   EXPECT_TRUE(std::ranges::any_of(battles, [](const UserBattleInfo& battle) {
     return battle.battleStageId == 101 && battle.isFirstRewardItemReceived;
   }));
+  // Both challenges name the formation by the kinds of its objes, the same each time.
+  const std::vector<LoggedRequest> challenges = server.Requests("battle/challenge");
+  ASSERT_EQ(challenges.size(), 2u);
+  const auto first = FromJson<BattleChallengeApiRequest>(challenges[0].body);
+  EXPECT_EQ(FromJson<BattleChallengeApiRequest>(challenges[1].body).objeIdList, first.objeIdList);
+  ASSERT_FALSE(first.objeIdList.empty());
+  const UserDataInfo held = Stored();
+  for (const int64_t objeId : first.objeIdList) {
+    EXPECT_TRUE(FindBy(held.userObjeList, &UserObjeInfo::objeId, objeId)) << objeId << " is no kind held";
+  }
   mio.Tap("=Meadow Cup");
   EXPECT_EQ(mio.Look("battle_stage_scroll_item/clearedImage").size() >= 1, true);
   mio.Tap("battle_select_stage_dialog/closeButton");

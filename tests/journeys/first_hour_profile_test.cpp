@@ -22,9 +22,10 @@ void OpenPartnersProfile(Player& player) {
 std::string AnswerBeside(Player& player, const std::string& title) {
   const std::vector<Sighting> questions = player.Look("=" + title);
   if (questions.empty()) return "(no question " + title + ")";
-  const Rect question = questions.front().rect;
+  // The question stands level with the middle of its answer, however many lines that has.
+  const float middle = questions.front().rect.Center().y;
   for (const Sighting& answer : player.Look("rightText")) {
-    if (std::abs(answer.rect.y - question.y) < 30) return answer.text;
+    if (answer.rect.y <= middle && middle <= answer.rect.y + answer.rect.height) return answer.text;
   }
   return "(no answer beside " + title + ")";
 }

@@ -48,8 +48,8 @@ TEST(Profiles, AnEditByTapsIsKeptThroughALostAnswerAndARestart) {
   mio.Restart();
   EnterGarden(mio);
   mio.Tap("profileButton");
-  mio.WaitFor("profile_answer_panel/=Married");
-  EXPECT_TRUE(mio.Sees("profile_answer_panel/=Cooking,Films"));
+  mio.WaitFor("condition_info_panel/=Married");
+  EXPECT_TRUE(mio.Sees("condition_info_panel/=Cooking,Films"));
   mio.Shot("profiles_after_restart");
 }
 

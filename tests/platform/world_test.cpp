@@ -455,8 +455,11 @@ TEST_F(TheWorld, ManyChangesApartInOneFrameAreAllDrawnAgain) {
 }
 
 // Clearing the downloaded art deletes it under a garden that is still on screen, until the title takes over. What the
-// garden has drawn stays, and what it asks for next is awaited with the next download rather than called missing.
+// garden has drawn stays, and what it asks for next of that art is awaited with the next download rather than called
+// missing; a picture that art never held is missing as ever.
 TEST_F(TheWorld, DeletedArtLeavesWhatIsDrawnAndIsAwaitedQuietly) {
+  AllowError("Fail LoadAsset");
+  const LoggedLines logged([](LogLevel level, std::string_view) { return level != LogLevel::Info; });
   World::SetBackground(kBlue);
   const TemporaryFolder downloads;
   const std::string folder = downloads.path() + "/files";
@@ -472,13 +475,16 @@ TEST_F(TheWorld, DeletedArtLeavesWhatIsDrawnAndIsAwaitedQuietly) {
   Advance(0.1);
   ASSERT_EQ(DrawnAt({0, 0.5f, 0}), kRed);
 
-  RemovePath(downloads.path());
   Pictures::ForgetFolders(downloads.path());
+  RemovePath(downloads.path());
   const WorldObject later = WorldObject::Create("later", {3, 0, 0});
   later.SetPicture("later");
+  const WorldObject never = WorldObject::Create("never", {-3, 0, 0});
+  never.SetPicture("Never_Held");
   Advance(0.1);
   EXPECT_EQ(DrawnAt({0, 0.5f, 0}), kRed);
   EXPECT_EQ(DrawnAt({3, 0.5f, 0}), kBlue);
+  EXPECT_THAT(logged.lines(), testing::ElementsAre("Fail LoadAsset<T> Path : never_held"));
 }
 
 // A name looked for in vain is looked for again once the folders change, as when a download brings its file.

@@ -17,6 +17,7 @@
 #include "tests/support/interface_test.h"
 #include "tests/support/languages.h"
 #include "tests/support/scoped_value.h"
+#include "tests/support/shipped_master.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -237,14 +238,9 @@ TEST_F(AccountDialogs, TheRegistrationTheTermsAndTheBirthdayAreAsTallAsTheirEdit
       {"terms", true, false, 540},         {"terms", true, true, 630},         {"terms", false, true, 684},
       {"birthday", true, false, 1594},     {"birthday", false, false, 900},
   };
-  const std::vector<ConstMB> shipped(GetMasterOf<ConstMB>().begin(), GetMasterOf<ConstMB>().end());
   for (const Case& test : cases) {
     SCOPED_TRACE(Format("{0} {1} {2}", test.dialog, test.isJapaneseVersion, test.isNeededToConfirmUnmarried));
-    std::vector<ConstMB> constants{
-        {.id = -1, .name = "UserIsNeededToConfirmUnmarried", .value = test.isNeededToConfirmUnmarried ? "1" : "0"}};
-    constants.insert(constants.end(), shipped.begin(), shipped.end());
-    MasterRecord::SetMasterOf(std::move(constants));
-    ConstManager::ClearCache();
+    OverrideConstants({{"UserIsNeededToConfirmUnmarried", test.isNeededToConfirmUnmarried ? "1" : "0"}});
     const std::string_view dialog = test.dialog;
     (dialog == "terms" ? ServiceTermsDialogFactory::Create({.isJapaneseVersion = test.isJapaneseVersion}).AsUnit()
      : dialog == "birthday"

@@ -3,6 +3,7 @@
 #include "server/context/locale/addressable_asset_util.h"
 #include "server/context/locale/image_converter.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/languages.h"
 #include "tests/support/log_sink.h"
 #include "tests/support/logged_errors.h"
 #include "ui/cells/filter_scroll_item.h"
@@ -163,6 +164,19 @@ TEST_F(Widgets, ARecycledIconKeepsNothingOfItsLastItemButAPictureThatHasNoSucces
   icon->SetIcon(Crop(999'999, QualityType::SS), true);
   EXPECT_EQ(icon->GetIconImageSprite(), picture);
   EXPECT_FALSE(Sees("=SS"));
+}
+
+// A crop's icon marks its quality with the quality's letters, in every language, and a crop without one bears no mark;
+// the marks are no words to look up, so nothing is logged as not found.
+TEST_F(Widgets, ACropsQualityIsMarkedByItsLetters) {
+  const auto icon = Make<IconItem>();
+  InEachLanguage([&](InAppLanguage) {
+    for (const auto& [quality, mark] : {std::pair{QualityType::C, "C"}, std::pair{QualityType::S, "S"},
+                                        std::pair{QualityType::SS, "SS"}, std::pair{QualityType::None, ""}}) {
+      icon->SetItem(Crop(103, quality));
+      EXPECT_EQ(icon->widget().GetString("quality"), mark) << mark;
+    }
+  });
 }
 
 // A picture that does not exist loads nothing, so the icon shows the one it had; an existing one replaces it.

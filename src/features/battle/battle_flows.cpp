@@ -115,8 +115,6 @@ Observable<Unit> ChallengeBattleObservable(int64_t battleStageId, std::vector<in
       .battleStageId = battleStageId,
       .objeSetList = ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), userObjeIdList),
       .secretObjeSetList = ObjeUtil::CreateObjeSetMI(ApplicationContext::UserData(), secretUserObjeIdList),
-      .userObjeIdList = userObjeIdList,
-      .secretUserObjeIdList = secretUserObjeIdList,
       .callback = std::move(callback),
   });
 

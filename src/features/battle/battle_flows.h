@@ -15,8 +15,6 @@ struct BattleSceneParameters {
   int64_t battleStageId = 0;
   std::vector<ObjeSetMI> objeSetList;
   std::vector<ObjeSetMI> secretObjeSetList;
-  std::vector<int64_t> userObjeIdList;  // Of the same objes, for the server.
-  std::vector<int64_t> secretUserObjeIdList;
   int64_t enemyUserId = 0;     // 0 for the stage's own formation.
   AfterBattleAction callback;  // Once, after the scene has closed.
 };

@@ -1,6 +1,7 @@
 #include "features/battle/battle_game_controller.h"
 
 #include "avatar/battle_player.h"
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/observable_ops.h"
 #include "base/scheduler.h"
@@ -53,6 +54,9 @@ Observable<Unit> BattleGameController::Activate(SceneParameters parameters) {
 }
 
 void BattleGameController::OnLoadComplete() {
+  // The server knows the formation by the kinds of its objes, of which the player holds one record each.
+  _objeIdList = Map(_battle.objeSetList, &ObjeSetMI::objeId);
+  _secretObjeIdList = Map(_battle.secretObjeSetList, &ObjeSetMI::objeId);
   const auto self = std::static_pointer_cast<BattleGameController>(shared_from_this());
   self->PlayObservable().Subscribe();
 }
@@ -122,8 +126,8 @@ Observable<Unit> BattleGameController::InitObservable() {
 
 Observable<BattleResultInfo> BattleGameController::BattleExecuteObservable(bool isSkip) {
   const auto effect = _effect;
-  const auto fought = co_await APIConnection::BattleChallenge(_battle.battleStageId, _battle.userObjeIdList,
-                                                              _battle.secretUserObjeIdList, _battle.enemyUserId);
+  const auto fought = co_await APIConnection::BattleChallenge(_battle.battleStageId, _objeIdList, _secretObjeIdList,
+                                                              _battle.enemyUserId);
   LocalPrefsUtil::Battle::ChallengedNum.Set(fought.dailyChallengeNum);
   co_return co_await effect->PlayEffectObservable(fought.userBattleCropResultList, fought.enemyUserBattleCropResultList,
                                                   fought.isWin, isSkip);

@@ -32,6 +32,8 @@ class BattleGameController : public ISceneLoadable {
   void Leave();
 
   BattleSceneParameters _battle;
+  std::vector<int64_t> _objeIdList;
+  std::vector<int64_t> _secretObjeIdList;
   std::shared_ptr<TitleCloud> _cloud;
   std::shared_ptr<BattleGroundProperty> _battleGroundProperty;
   std::shared_ptr<BattleMainEffect> _effect;

@@ -12,7 +12,6 @@
 #include "base/lists.h"
 #include "features/pair/partner_notice.h"
 #include "prefs/stackable_dialog.h"
-#include "rules/heartplot.h"
 #include "server/api/endpoints/coax.h"
 #include "server/context/application_context.h"
 #include "ui/framework/factory.h"
@@ -61,9 +60,11 @@ std::string Key(int64_t shareUserId) { return NoticeKey("CoaxReceiveDialogUIScri
 
 Observable<CoaxReceiveDialogResponse> ShowIfDue(CoaxReceiveDialogRequest request) {
   if (!PartnerNotice::IsDue(request.shareUserId)) co_return {};
-  const int64_t userGardenId =
-      GardenUtil::FindGardenSharedWith(ApplicationContext::UserData(), request.shareUserId)->id;
-  const CoaxGetApiResponse response = co_await APIConnection::CoaxGet(userGardenId);
+  // The first garden with this partner, also the one without a partner when the wishes were stored under nobody.
+  const UserGardenInfo* garden =
+      FindBy(ApplicationContext::UserData().userGardenList, &UserGardenInfo::shareUserId, request.shareUserId);
+  if (!garden) co_return {};
+  const CoaxGetApiResponse response = co_await APIConnection::CoaxGet(garden->id);
 
   const auto stored = LocalPrefsUtil::StackableDialog::CoaxPresentReceivedUserCoaxIdList(request.shareUserId);
   const std::vector<int64_t> newIds = stored.Get();

@@ -105,12 +105,15 @@ void ObjeBuildUpPanel::Refresh() {
     _skillNameText.SetText("-");
     _skillDetailGrayOut.SetActive(true);
   }
-  // Both cards without their grade stars.
+  // Both cards without their grade stars. The next one is the obje as the next build makes it, its figures worked out
+  // afresh; past the last build there is no picture for it, so it stops there.
   _currentBuildCard->SetObjeIconImage(userObje);
   _currentBuildCard->ShowObjeGrade(false);
-  UserObjeInfo next = userObje;
-  next.build = std::min(userObje.build + 1, ConstObje::MaxBuild());
-  _nextBuildCard->SetObjeIconImage(next);
+  _nextBuildCard->SetObjeIconImage(ObjeSetMI{.objeId = userObje.objeId,
+                                             .level = userObje.level,
+                                             .rank = userObje.rank,
+                                             .grade = userObje.grade,
+                                             .build = std::min(userObje.build + 1, ConstObje::MaxBuild())});
   _nextBuildCard->ShowObjeGrade(false);
   // Beside each card the mark of its build; the next one stops at the last build.
   ShowSprite(_currentBuildImage, "Icon/obje_build_", userObje.build, kBuildSprites);

@@ -1,7 +1,6 @@
 #include "features/picturebook/picturebook_badges.h"
 
 #include <algorithm>
-#include <set>
 
 #include "master/master_record.h"
 #include "master/tables/picturebook.h"
@@ -99,8 +98,12 @@ void InitializeBadges(const std::vector<UserPicturebookSheetInfo>& sheetList) {
   for (const UserPicturebookStatusInfo& status : statuses) {
     if (IsStarted(status) && std::ranges::find(completed, status.id) == completed.end()) StoreEntryFlag(status);
   }
-  std::set<int64_t> sheetIds;
-  for (const UserPicturebookSheetInfo& sheet : sheetList) sheetIds.insert(sheet.picturebookSheetId);
+  // Each sheet once, in the order of its first record: the stored list keeps the order in which sheets join it.
+  std::vector<int64_t> sheetIds;
+  for (const UserPicturebookSheetInfo& sheet : sheetList) {
+    if (std::ranges::find(sheetIds, sheet.picturebookSheetId) == sheetIds.end())
+      sheetIds.push_back(sheet.picturebookSheetId);
+  }
   for (const int64_t sheetId : sheetIds) RefreshPicturebookSheetBadgePrefs(sheetList, sheetId);
 }
 

@@ -537,9 +537,10 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     co_return {};
   }
 
+  // The garden's button follows the reloaded data also when the book has closed meanwhile.
   Observable<Unit> RedrawAfterRefusal() {
-    if (!widget()) co_return {};
     GardenManager::ActivatePicturebookButtonBadge();
+    if (!widget()) co_return {};
     ActivateTabBadge();
     RefreshSheetPanel();
     if (IsAvatarTab()) RefreshSubSheetPanel();

@@ -33,8 +33,14 @@ namespace {
 // A choice answer is broken every so many characters.
 constexpr int kAnswerLineLength = 13;
 constexpr int64_t kBirthPlaceProfileId = 3;
+// The question's column and the answer's, which the panel fits to its row where the row is narrower.
+constexpr float kLeftPanelWidth = 397;
+constexpr float kRightPanelWidth = 526;
+// The answer's room from the sides of its box.
+constexpr float kRightTextSpaceLeft = 48;
+constexpr float kRightTextSpaceRight = 48;
 // A candidate's answers start a little further in and run to the panel's right edge.
-constexpr double kDetailAnswerInsetLeft = 35;
+constexpr float kDetailAnswerInsetLeft = 35;
 
 std::optional<ItemMI> FirstReward(const ProfileMB& profile) {
   if (profile.rewardItemList.empty()) return std::nullopt;
@@ -72,21 +78,6 @@ void ProfileAvatarScrollItem::SetEquipment(int64_t avatarEquipmentId) {
   } else {
     SetOnClickAction([] {});
   }
-}
-
-void ProfileAnswerPanel::SetRightPanel(std::string_view text, bool isOn, const std::optional<ItemMI>& rewardItem) {
-  _rightText.SetText(text);
-  _rewardItemPanel.SetActive(isOn && rewardItem);
-  if (isOn && rewardItem) _rewardIconItem->SetItem(*rewardItem);
-}
-
-void ProfileAnswerPanel::SetLineCount(int lines) {
-  widget().Set("lineCount", lines);
-  widget().Set("rowHeight", ProfileAnswers::PanelHeight(lines));
-}
-
-void ProfileAnswerPanel::ChangeRightTextColor(std::string_view hex) {
-  _rightText.SetColor(TextUtil::GetColorFromHex(hex));
 }
 
 int64_t ProfileCard::viewedUserId() const { return _isAccessMyself ? ApplicationContext::userId() : _shareUserId; }
@@ -223,36 +214,44 @@ Vec2 ProfileCard::CalculateScrollItemSize() const {
 }
 
 int ProfileCard::CreateConditionInfoPanel(const ProfileMB& profile) {
-  auto panel = UIManager::CreateContent<ProfileAnswerPanel>(_answerListContent);
-  panel->SetTag(Format("profileEdit{0}", profile.id));
+  auto panel = UIManager::CreateContent<ConditionInfoPanel>(_answerListContent);
+  panel->editButton().SetTag(Format("profileEdit{0}", profile.id));
+  panel->AdjustRightTextAlign(ConditionInfoPanel::TEXT_ALIGN_MIDDLE_CENTER_VALUE);
+  panel->AdjustRightTextSpace(_isDetail ? kDetailAnswerInsetLeft : kRightTextSpaceLeft,
+                              _isDetail ? 0 : kRightTextSpaceRight, ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_TOP,
+                              ConditionInfoPanel::RIGHT_TEXT_INITIALIZE_SPACE_BOTTOM);
   panel->SetLeftText(profile.title());
   const UserProfileInfo* answer = ProfileAnswers::Find(_userProfileList, profile.id);
   const bool isAnswered = answer && ProfileAnswers::IsAnswered(*answer);
   const bool isFreeInput = profile.inputType == ProfileInputType::FreeInput;
-  panel->SetFreeInput(false);
-  if (_isDetail) panel->SetRightTextSpace(kDetailAnswerInsetLeft, 0);
+  const auto sizeFor = [&](std::string_view text) {
+    panel->AdjustRightPanelSizeAndNewLine(kLeftPanelWidth, kRightPanelWidth, kAnswerLineLength, text);
+  };
   int lines = 1;
   if (!_isAccessMyself && !_isDetail && !ProfileAnswers::IsOpened(profile, _userTaskList)) {
-    panel->SetRightPanel(Text("[NOT_OPENED]"), false, std::nullopt);
+    panel->SetRightPanel(Text("[NOT_OPENED]"), false);
     panel->ChangeRightTextColor(Colour(TextColorType::Magenta));
+    sizeFor(panel->RightText());
   } else if (isAnswered && isFreeInput && !_isDetail) {
-    panel->SetRightPanel(answer->profileValueString.value_or(""), false, std::nullopt);
-    panel->SetFreeInput(true);
+    panel->SetRightPanel(answer->profileValueString.value_or(""), false);
+    panel->ExpandRightPanelFreeInputSize(kLeftPanelWidth, kRightPanelWidth);
     lines = ProfileAnswers::kFreeInputLineNum;
   } else if (isAnswered) {
     const std::string text =
         TextUtil::ControlTextNewLine(ProfileAnswers::AnswerText(profile, *answer), kAnswerLineLength);
-    panel->SetRightPanel(text, false, std::nullopt);
+    panel->SetRightPanel(text, false);
+    sizeFor(text);
     lines = StringUtil::GetLineCount(text);
   } else {
-    panel->SetRightPanel(Text("[UNSET]"), _isAccessMyself, FirstReward(profile));
+    const std::optional<ItemMI> reward = FirstReward(profile);
+    panel->SetRightPanel(Text("[UNSET]"), _isAccessMyself, reward ? &*reward : nullptr);
     // A candidate's card marks nothing: its "[UNSET]" reads as its answers do.
     if (!_isDetail)
       panel->ChangeRightTextColor(Colour(_isAccessMyself ? TextColorType::Magenta : TextColorType::Black));
+    sizeFor(panel->RightText());
   }
   panel->SetEditButton(_isAccessMyself);
   if (_isAccessMyself) panel->SetOnClickAction([this, profileId = profile.id] { return Edit(profileId); });
-  panel->SetLineCount(lines);
   _panels.push_back(std::move(panel));
   // The candidate's list makes room for the values that a record holds, whether or not its answer time is set.
   if (_isDetail && answer && !isAnswered) {

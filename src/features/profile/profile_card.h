@@ -11,6 +11,7 @@
 #include "master/enums/avatar.h"
 #include "master/tables/matching.h"
 #include "records/user/user_data.h"
+#include "ui/cells/condition_info_panel.h"
 #include "ui/cells/scroll_item.h"
 #include "ui/lists/recycling_list.h"
 #include "ui/widgets/click_binding.h"
@@ -33,41 +34,6 @@ class ProfileAvatarScrollItem : public ScrollItem {
   Image _avatarIconImage{this, "avatarIconImage"};
   Image _brandImage{this, "brandImage"};
   Widget _externalLinkIcon{this, "externalLinkIcon"};
-};
-
-// One question and its answer.
-class ProfileAnswerPanel : public UIScript {
- public:
-  static constexpr auto kTemplate = "profile_answer_panel";
-
-  void SetLeftText(std::string_view text) { _leftText.SetText(text); }
-  // The reward shows only while `isOn`.
-  void SetRightPanel(std::string_view text, bool isOn, const std::optional<ItemMI>& rewardItem);
-  void ChangeRightTextColor(std::string_view hex);
-  // A free text reads from the left.
-  void SetFreeInput(bool isFreeInput) { widget().Set("isFreeInput", isFreeInput); }
-  void SetRightTextSpace(double left, double right) {
-    widget().Set("textInsetLeft", left);
-    widget().Set("textInsetRight", right);
-  }
-  // The panel takes the height of so many lines of answer.
-  void SetLineCount(int lines);
-  void SetEditButton(bool isOn) { _editButton.SetActive(isOn); }
-  // Names the edit button for whoever drives the app.
-  void SetTag(std::string_view tag) { _editButton.SetTag(tag); }
-  template <class Action>
-  void SetOnClickAction(Action action) {
-    _click.Bind(_editButton, std::move(action));
-  }
-  std::string rightText() const { return _rightText.GetText(); }
-
- private:
-  Label _leftText{this, "leftText"};
-  Label _rightText{this, "rightText"};
-  Widget _rewardItemPanel{this, "rewardItemPanel"};
-  Child<IconItem> _rewardIconItem{this, "rewardIconItem"};
-  Button _editButton{this, "editButton"};
-  ClickBinding _click;
 };
 
 class ProfileCard : public UIScript {
@@ -126,7 +92,7 @@ class ProfileCard : public UIScript {
   std::vector<const ProfileMB*> _profileList;
   std::vector<UserTaskInfo> _userTaskList;
   std::vector<UserProfileInfo> _userProfileList;
-  std::vector<std::shared_ptr<ProfileAnswerPanel>> _panels;
+  std::vector<std::shared_ptr<ConditionInfoPanel>> _panels;
   std::vector<int> _panelLines;  // Of each panel, in order.
 };
 

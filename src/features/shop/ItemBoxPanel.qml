@@ -42,6 +42,7 @@ ColumnLayout {
             inlineItemCount: 5
             inlineItemPadding: 12
             emptyKey: "[NO_POSSESSION_ITEM]"
+            emptyAsRow: true
         }
     }
     Card {

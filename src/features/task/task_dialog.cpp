@@ -10,6 +10,7 @@
 #include "prefs/config.h"
 #include "rules/garden_progress.h"
 #include "rules/item.h"
+#include "rules/item_kinds.h"
 #include "scene/camera_controller.h"
 #include "scene/hidden_panels.h"
 #include "server/api/endpoints/quest.h"
@@ -178,9 +179,14 @@ class TaskDialogUIScript : public GenericDialogBase<TaskDialogRequest, TaskDialo
     _completedCountText.SetText(ToString(std::ranges::count_if(tasks, TaskUtil::IsCompleted)));
   }
 
-  // The row and its label stay; an area without a reward shows no icon in it.
+  // The row and its label stay; an area without a reward shows no icon in it. A reward shows its picture and count on a
+  // plain tile, without the marks of its rarity or quality.
   void ShowRewards(const std::vector<ItemMI>& rewards) {
-    _rewardList.Show(rewards, [](SmallIconItem& cell, const ItemMI& reward) { cell.SetItem(reward); });
+    _rewardList.Show(rewards, [](SmallIconItem& cell, const ItemMI& reward) {
+      if (ItemKinds::Of(reward.itemType).picture == ItemPicture::None) return cell.SetEmpty();
+      cell.SetIcon(reward, true);
+      cell.SetNum(reward.num);
+    });
   }
 
   Observable<Unit> Complete(UserTaskInfo userTask) {

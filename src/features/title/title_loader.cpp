@@ -121,7 +121,7 @@ class TitleScript : public UIScript {
                                          .onErrorAction = [base = _inquiryButtonBase] { base.SetActive(false); },
                                          .addLogAction = [this](std::string_view label) { Mark(label); }});
     const UserDataInfo& data = ApplicationContext::UserData();
-    // A debug user has the overlay on any build; the garden it names is known only now.
+    // The garden that the overlay names is known only now; a developer's build shows it.
     UIManager::UpdateDebugUI();
     Mark("[1]APIConnection.GetUserInfo");
     // A shift that a developer set marks a device whose every log line is wanted.

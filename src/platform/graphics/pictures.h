@@ -30,8 +30,9 @@ namespace Pictures {
 
 // The built-in art folder is always searched, and first.
 void AddFolder(const std::string& folder);
-// Stops searching the folders that lie below `root`, whose files are being deleted. What has been parsed still shows;
-// a picture that is not found is no fault of the content until a folder is added again, as its art is yet to come.
+// Stops searching the folders that lie below `root`, whose files are about to be deleted. What has been parsed still
+// shows; a picture those folders held is no fault of the content when it is not found, until a folder is added again,
+// as its art is yet to come. Any other picture that is not found is missing as ever.
 void ForgetFolders(std::string_view root);
 // Whether folders were forgotten and none has been added since: what is missing now is yet to come.
 bool IsAwaitingArt();

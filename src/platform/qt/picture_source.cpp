@@ -77,6 +77,9 @@ Resettable<std::set<std::string, std::less<>>> reportedMissing;
 // Thumbnails and photos that were let go of: what still names them goes blank, which is no fault of the content.
 Resettable<std::set<std::string, std::less<>>> unregistered;
 bool isAwaitingArt = false;
+// The pictures that the forgotten folders held, while their art is yet to come again: these alone are missing by
+// design meanwhile; any other is as missing as ever.
+Resettable<std::set<std::string, std::less<>>> awaited;
 struct CachedRaster {
   QImage image;  // Null while it is kept as its runs.
   double usedAt = 0;
@@ -325,6 +328,15 @@ void WarnOfMissing(std::string_view address) {
   LogWarning("Fail LoadAsset<T> Path : " + ToLower(Replace(address, "\\", "/")));
 }
 
+// The addresses of the pictures that lie below a folder.
+void AddPicturesOf(const std::string& folder, std::set<std::string, std::less<>>& addresses) {
+  for (const std::string& file : ListFiles(folder)) {
+    for (const std::string_view extension : {kDrawingExtension, kBitmapExtension}) {
+      if (file.ends_with(extension)) addresses.emplace(file.substr(0, file.size() - extension.size()));
+    }
+  }
+}
+
 }  // namespace
 
 PictureSource* PictureSource::Require(std::string_view address) {
@@ -332,7 +344,7 @@ PictureSource* PictureSource::Require(std::string_view address) {
   PictureSource* source = Find(address);
   // A picture is required at every painting of it: one that no load asked for is warned of the first time it is
   // missing, in the words of every missing built-in resource.
-  if (!source && !isAwaitingArt && reportedMissing->emplace(address).second) WarnOfMissing(address);
+  if (!source && !awaited->contains(address) && reportedMissing->emplace(address).second) WarnOfMissing(address);
   return source;
 }
 
@@ -449,12 +461,17 @@ namespace Pictures {
 void AddFolder(const std::string& folder) {
   if (std::ranges::find(addedFolders, folder) == addedFolders.end()) addedFolders.push_back(folder);
   isAwaitingArt = false;
+  awaited->clear();
   ClearCache();
 }
 
 void ForgetFolders(std::string_view root) {
   const std::string prefix = std::string(root) + "/";
-  std::erase_if(addedFolders, [&](const std::string& folder) { return folder == root || folder.starts_with(prefix); });
+  std::erase_if(addedFolders, [&](const std::string& folder) {
+    const bool isBelow = folder == root || folder.starts_with(prefix);
+    if (isBelow) AddPicturesOf(folder, *awaited);
+    return isBelow;
+  });
   ForgetReadingAhead();
   located.clear();
   isAwaitingArt = true;
@@ -516,7 +533,7 @@ void Unregister(const std::string& address) {
 }
 
 void Load(std::string_view address) {
-  if (address.empty() || isAwaitingArt || unregistered->contains(address) || IsNamed(address)) return;
+  if (address.empty() || awaited->contains(address) || unregistered->contains(address) || IsNamed(address)) return;
   reportedMissing->emplace(address);
   WarnOfMissing(address);
 }

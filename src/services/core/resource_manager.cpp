@@ -51,9 +51,9 @@ void CacheClear() {
   }
   // The art is cleared as far as it can be; what cannot be removed does not keep the disk cache and the first-download
   // flag from being cleared.
+  Pictures::ForgetFolders(LocalFiles::ArtPath());
   std::error_code artError;
   std::filesystem::remove_all(LocalFiles::ArtPath(), artError);
-  Pictures::ForgetFolders(LocalFiles::ArtPath());
   Log("Clear Asset Bandle cache: " + LocalFiles::ArtPath());
   std::error_code error;
   std::filesystem::remove_all(LocalFiles::CachePath(), error);

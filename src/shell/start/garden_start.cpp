@@ -66,7 +66,11 @@ Observable<Unit> StoreOpenQuestionnaires() {
 
   const auto answers = (co_await APIConnection::PopupQuestionnaireGet()).userPopupQuestionnaireList;
   for (const UserPopupQuestionnaireInfo& answer : answers) {
-    if (DateTimeUtil::IsSet(answer.answerTime)) std::erase(openIds, answer.popupQuestionnaireId);
+    if (!DateTimeUtil::IsSet(answer.answerTime)) continue;
+    std::erase(openIds, answer.popupQuestionnaireId);
+    // An answer that reached the server as the app was closed, before it could forget the questionnaire, is not
+    // asked for again: the server would refuse it, at every start.
+    LocalPrefsUtil::StackableDialog::PopupQuestionnaireIdList.Remove(answer.popupQuestionnaireId);
   }
   for (const int64_t id : openIds) LocalPrefsUtil::StackableDialog::PopupQuestionnaireIdList.Add(id);
   co_return {};

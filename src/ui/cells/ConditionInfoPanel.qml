@@ -4,8 +4,17 @@ import Velmora
 
 // The look of a ConditionInfoPanel: a label on the left; on the right a text, a reward and an edit button.
 Item {
+    id: row
+
     // How far the row stands in from the sides of the list that holds it.
     property real inset: 0
+    // The columns' widths as the script gives them; until it does, the left one is 330 and the right one fills the
+    // row. Where the row is narrower than both and the edit button, both are narrowed alike.
+    property real leftColumnWidth: 330
+    property real rightColumnWidth: -1
+    readonly property real columnGap: 10
+    readonly property real fit: rightColumnWidth < 0 ? 1
+        : Math.min(1, (width - editPanel.width - columnGap) / (leftColumnWidth + columnGap + rightColumnWidth))
 
     implicitWidth: 860
     implicitHeight: 50
@@ -14,9 +23,10 @@ Item {
     Layout.rightMargin: inset
 
     Item {
+        id: leftTextPanel
         objectName: "leftTextPanel"
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-        width: 330
+        width: row.leftColumnWidth * row.fit
         height: 50
 
         Label { objectName: "leftText"; anchors.fill: parent; size: Theme.smallText }
@@ -24,8 +34,8 @@ Item {
     // The right column and its text box fill the row until the script sizes them.
     Item {
         objectName: "rightContentPanel"
-        anchors { left: parent.left; leftMargin: 340; verticalCenter: parent.verticalCenter }
-        width: editPanel.x - x
+        anchors { left: parent.left; leftMargin: leftTextPanel.width + row.columnGap; verticalCenter: parent.verticalCenter }
+        width: row.rightColumnWidth < 0 ? editPanel.x - x : row.rightColumnWidth * row.fit
         height: parent.height
 
         Item {

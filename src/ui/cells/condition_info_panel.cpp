@@ -53,8 +53,11 @@ void ConditionInfoPanel::SetRowHeight(float height) const {
   _conditionPanel.Set("implicitHeight", static_cast<double>(height));
 }
 
-void ConditionInfoPanel::SetBoxSize(const Widget& box, float width, float height) const {
-  box.SetSize({width, height});
+void ConditionInfoPanel::SetColumns(float leftWidth, float rightWidth) const {
+  widget().Set("leftColumnWidth", static_cast<double>(leftWidth));
+  widget().Set("rightColumnWidth", static_cast<double>(rightWidth));
+  _leftTextPanel.SetHeight(LEFT_PANEL_HEIGHT);
+  _rightContentPanel.SetHeight(RIGHT_PANEL_HEIGHT);
 }
 
 void ConditionInfoPanel::SetRightPanel(std::string_view text, bool isOn, const ItemMI* rewardItem) {
@@ -103,22 +106,20 @@ void ConditionInfoPanel::ChangeRightTextColor(std::string_view hex) {
 
 void ConditionInfoPanel::AdjustRightPanelSizeAndNewLine(float conditionPanelWidth, float rightPanelWidth,
                                                         int maxTextLength, std::string_view text) {
-  SetBoxSize(_leftTextPanel, conditionPanelWidth, LEFT_PANEL_HEIGHT);
-  SetBoxSize(_rightContentPanel, rightPanelWidth, RIGHT_PANEL_HEIGHT);
+  SetColumns(conditionPanelWidth, rightPanelWidth);
   if (static_cast<int>(Utf16Length(text)) <= maxTextLength) {
-    SetBoxSize(_rightTextPanel, rightPanelWidth, RIGHT_PANEL_HEIGHT);
+    _rightTextPanel.SetHeight(RIGHT_PANEL_HEIGHT);
     return;
   }
   const float boxHeight = static_cast<float>(LineCount(text)) * RIGHT_PANEL_HEIGHT;
-  SetBoxSize(_rightTextPanel, rightPanelWidth, boxHeight);
+  _rightTextPanel.SetHeight(boxHeight);
   SetRowHeight(boxHeight < LEFT_PANEL_HEIGHT ? LEFT_PANEL_HEIGHT : boxHeight + TOP_SPACE);
 }
 
 void ConditionInfoPanel::ExpandRightPanelFreeInputSize(float conditionPanelWidth, float rightPanelWidth) {
-  SetBoxSize(_leftTextPanel, conditionPanelWidth, LEFT_PANEL_HEIGHT);
-  SetBoxSize(_rightContentPanel, rightPanelWidth, RIGHT_PANEL_HEIGHT);
+  SetColumns(conditionPanelWidth, rightPanelWidth);
   const float boxHeight = FREE_INPUT_LINE_NUM * RIGHT_PANEL_HEIGHT;
-  SetBoxSize(_rightTextPanel, rightPanelWidth, boxHeight);
+  _rightTextPanel.SetHeight(boxHeight);
   SetRowHeight(boxHeight + TOP_SPACE);
 }
 

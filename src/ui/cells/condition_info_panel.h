@@ -67,7 +67,9 @@ class ConditionInfoPanel : public UIScript {
 
  private:
   void SetRowHeight(float height) const;
-  void SetBoxSize(const Widget& box, float width, float height) const;
+  // The columns take these widths, or the same share of them where the row is narrower; the text box is as wide as
+  // its column.
+  void SetColumns(float leftWidth, float rightWidth) const;
   void Append(std::string_view text);
 
   Label _leftText{this, "leftText"};

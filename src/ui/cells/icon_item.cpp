@@ -151,9 +151,11 @@ void IconItem::SetRarity(RarityType rarity) {
   widget().Set("rarity", RarityTypeExtends::IsCorrectRarity(rarity) ? static_cast<int>(rarity) : 0);
 }
 
-void IconItem::SetQuality(QualityType quality) {
-  widget().Set("quality", quality <= QualityTypeExtends::Max() ? QualityTypeExtends::Name(quality) : std::string());
+std::string QualityMark(QualityType quality) {
+  return quality <= QualityTypeExtends::Max() ? std::string(EnumName(quality)) : std::string();
 }
+
+void IconItem::SetQuality(QualityType quality) { widget().Set("quality", QualityMark(quality)); }
 
 void IconItem::SetNum(int num) {
   ShowNumText(true);

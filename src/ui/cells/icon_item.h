@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+// The mark of a quality, its letters, as its picture shows them; none for a value without a mark (None).
+std::string QualityMark(QualityType quality);
+
 class IconItem : public UIScript {
  public:
   static constexpr auto kTemplate = "icon_item";

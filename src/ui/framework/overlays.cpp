@@ -1,6 +1,7 @@
 #include "ui/framework/overlays.h"
 
 #include "base/format.h"
+#include "platform/device/device_info.h"
 #include "platform/ui/canvas.h"
 #include "services/core/config_data.h"
 #include "ui/framework/layers.h"
@@ -113,13 +114,15 @@ void DestroyLoadingProgressBar() { progressBar.Destroy(); }
 void ShowDebugUI(bool isShowDebugItem, bool isShowConsole) {
   KeepWhile(isShowDebugItem, debugItem, UIHooks().createDebugItem);
   KeepWhile(isShowConsole, debugConsole, UIHooks().createDebugConsole);
-  UpdateDebugUI();
+  // Every sign-in shows the ids it signed in with, in any build.
+  if (debugItem) UIHooks().refreshDebugItem(debugItem);
 }
 
 bool IsDebugMenuActive() { return debugItem.IsActive(); }
 
+// Only a developer's build follows the ids between sign-ins.
 void UpdateDebugUI() {
-  if (debugItem) UIHooks().refreshDebugItem(debugItem);
+  if (Device::IsDevelopmentBuild() && debugItem) UIHooks().refreshDebugItem(debugItem);
 }
 
 }  // namespace velmora::UIManager

@@ -506,5 +506,18 @@ TEST(PicturebookBadgesTest, AStatusIsCompletedOnceEveryStageOfItsEntryIsClaimed)
               testing::ElementsAre(1, 3));
 }
 
+// The receivable sheets join the stored list in the order of their records, each once: the list is kept as it grows.
+TEST_F(PicturebookDialog, TheOpeningPassListsReceivableSheetsInTheOrderOfTheirRecords) {
+  const DateTime unreceived = QenEnv::Epoch();
+  const std::vector<UserPicturebookSheetInfo> sheets = {
+      {.id = 1, .picturebookSheetId = 301, .bonusLevel = 1, .receivedTime = unreceived},
+      {.id = 2, .picturebookSheetId = 101, .bonusLevel = 1, .receivedTime = unreceived},
+      {.id = 3, .picturebookSheetId = 201, .bonusLevel = 1, .receivedTime = DateTime(2026, 5, 1)},
+      {.id = 4, .picturebookSheetId = 301, .bonusLevel = 2, .receivedTime = unreceived},
+      {.id = 5, .picturebookSheetId = 102, .bonusLevel = 1, .receivedTime = unreceived}};
+  PicturebookBadges::InitializeBadges(sheets);
+  EXPECT_THAT(LocalPrefsUtil::Badge::PicturebookReceivableSheetIdList.Get(), testing::ElementsAre(301, 101, 102));
+}
+
 }  // namespace
 }  // namespace velmora

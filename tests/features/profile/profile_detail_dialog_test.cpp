@@ -57,11 +57,10 @@ TEST_F(ProfileDetailDialog, AnswersStandInTheirOwnInsets) {
   const std::vector<Widget> answers = Widget(SceneObject::FindByName("profile_detail_dialog")).FindAll("rightText");
   ASSERT_FALSE(answers.empty());
   for (const Widget& text : answers) {
-    const Rect panel = text.Parent().CanvasRect();
-    const Rect reward = text.Parent().Find("rewardItemPanel").CanvasRect();
+    const Rect box = text.Parent().CanvasRect();
     const Rect answer = text.CanvasRect();
-    EXPECT_FLOAT_EQ(answer.x - panel.x, 35);
-    EXPECT_FLOAT_EQ(answer.x + answer.width, reward.x);
+    EXPECT_FLOAT_EQ(answer.x - box.x, 35);
+    EXPECT_FLOAT_EQ(answer.x + answer.width, box.x + box.width);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
 #include "tests/support/profiles.h"
+#include "tests/support/shipped_master.h"
 #include "ui/framework/ui_manager.h"
 
 namespace velmora {
@@ -97,12 +98,7 @@ TEST_F(RankingDialog, TheNextRefreshIsAWholeNumberOfIntervalsBeforeTheNextGameDa
 TEST_F(RankingDialog, AbroadTheRefreshTimesAreToldInTheDevicesZone) {
   Device::Traits().timeZone = "Etc/GMT-1";  // an hour ahead of UTC, eight behind the server
   RecordsHooks().serverNow = [] { return DateTime(2024, 5, 10, 10, 17); };
-  const std::vector<ConstMB> shipped = GetMasterOf<ConstMB>().GetAll();
-  std::vector<ConstMB> constants{{.id = -1, .name = "GPRankingIsEnableRedisCache", .value = "1"},
-                                 {.id = -2, .name = "BattleRankingCacheChangeTermSeconds", .value = "600"}};
-  std::ranges::copy(shipped, std::back_inserter(constants));
-  MasterRecord::SetMasterOf(std::move(constants));
-  ConstManager::ClearCache();
+  OverrideConstants({{"GPRankingIsEnableRedisCache", "1"}, {"BattleRankingCacheChangeTermSeconds", "600"}});
 
   // Server 10:20 is 01:20 UTC; the next day begins at server 04:00 on the 11th, 19:00 UTC on the 10th.
   RankingDialogFactory::Create(Request(0)).Subscribe();

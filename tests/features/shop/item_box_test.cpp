@@ -55,6 +55,21 @@ TEST_F(ItemBox, AnEmptyKindCoversBothSellButtons) {
   for (const Sighting& name : Look("item_box_dialog/detailItemName")) EXPECT_EQ(name.text, "");
 }
 
+// An empty kind says so in one row where its first line would stand, not in the middle of the grid.
+TEST_F(ItemBox, AnEmptyKindSaysSoInARowAtTheGridsTop) {
+  ItemBoxDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  const std::vector<Sighting> notes = Look("item_box_dialog/[NO_POSSESSION_ITEM]");
+  ASSERT_EQ(notes.size(), 1u);
+  const Vec2 note = notes.front().rect.Center();
+  const auto grids = Look("item_box_dialog/grid");
+  const auto grid = std::ranges::find_if(grids, [&](const Sighting& it) { return it.rect.Contains(note); });
+  ASSERT_NE(grid, grids.end());
+  // The canvas counts y upwards.
+  EXPECT_LT(grid->rect.y + grid->rect.height - note.y, 150) << "the note's centre lies below the grid's top edge";
+  EXPECT_GT(grid->rect.height, 400) << "a note in the middle would lie far lower";
+}
+
 TEST_F(ItemBox, TheSortButtonCyclesTheOrdersOfItsKindAndKeepsThem) {
   const CropMB& turnip = GetMasterOf<CropMB>().GetAll().front();
   ApplicationContext::UserData().userCropList.push_back(Crop(1, turnip.id, QualityType::C, 2));

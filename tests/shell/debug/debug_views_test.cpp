@@ -144,8 +144,10 @@ TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
   EXPECT_EQ(TextOf("debugUserIdText"), Format("123\n{0}", ApplicationContext::currentUserGardenId()));
   UIManager::UpdateDebugUI();
   EXPECT_EQ(TextOf("debugUserIdText"), Format("124\n{0}", ApplicationContext::currentUserGardenId()));
+  // A later sign-in refreshes the ids of the overlay there is, in any build.
   LocalPrefsUtil::User::UserId.Set(123);
-  UIManager::UpdateDebugUI();
+  UIManager::ShowDebugUI(true, true);
+  EXPECT_EQ(TextOf("debugUserIdText"), Format("123\n{0}", ApplicationContext::currentUserGardenId()));
   EXPECT_TRUE(UIManager::IsDebugMenuActive());
   Shot("debug_overlay");
 

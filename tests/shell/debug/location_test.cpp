@@ -19,9 +19,8 @@ TEST_F(LocationTests, TheReadOutStartsTheServiceAndShowsItsFix) {
   EXPECT_EQ(TextOf("latitudeText"), "緯度:35.6812");
   EXPECT_EQ(TextOf("longitudeText"), "経度:139.7671");
   EXPECT_EQ(TextOf("altitudeText"), "高度:12.5");
-  EXPECT_THAT(TextOf("dateTimeText"), testing::StartsWith("更新時刻:"));
-  EXPECT_THAT(TextOf("dateTimeText"), testing::HasSubstr("1970"));
-  EXPECT_THAT(TextOf("dateTimeText"), testing::HasSubstr("9:00:00"));
+  // In the default text form of a date and time.
+  EXPECT_EQ(TextOf("dateTimeText"), "更新時刻:1970/01/02 9:00:00");
   Shot("location_read_out");
   Tap("gps_library_dialog/closeButton");
   WaitUntilGone("gps_library_dialog/statusText");

@@ -48,13 +48,12 @@ class CropDialogUIScript : public GenericDialogBase<CropDialogRequest, CropDialo
     _cropIcon->ShowNumText(false);
     _cropNameText.SetText(crop.name());
     _cropNumText.SetText(std::to_string(_userCrop->num));
-    _qualityImage.SetText(QualityTypeExtends::Name(dynamic_cast<const UserCropInfo&>(*_userCrop).quality));
+    _qualityImage.SetText(QualityMark(dynamic_cast<const UserCropInfo&>(*_userCrop).quality));
     _categoryImage.SetPicture(CropCategoryIcon(crop.category));
     _progressBar.Set("value", FarmUtil::CalculateProgressBarValue(crop.rangeQualitySet, plot.qualityAssessmentValue));
     const std::pair<const Label&, int> scores[] = {
         {_bigScore, plot.natureSet.big}, {_freshScore, plot.natureSet.fresh}, {_tasteScore, plot.natureSet.taste}};
-    for (const auto& [label, score] : scores)
-      label.SetText(QualityTypeExtends::Name(crop.rangeQualitySet.Quality(score)));
+    for (const auto& [label, score] : scores) label.SetText(QualityMark(crop.rangeQualitySet.Quality(score)));
   }
 
   Observable<Unit> Sell() {

@@ -33,14 +33,6 @@ bool SharesAGarden() {
                              [](const UserGardenInfo& garden) { return garden.shareUserId > 0; });
 }
 
-// A search that ends without a pair leaves exclusive mode off, however it ends: by an error, by the player or by a
-// refused request.
-Hold ExclusiveModeUntilPaired(const std::shared_ptr<bool>& isPaired) {
-  return Hold([isPaired] {
-    if (!*isPaired) VelmoraGpsManager::SetExclusiveModeObservable(false).Subscribe();
-  });
-}
-
 Observable<bool> ShouldMoveGarden(std::string targetUserName) {
   const auto played =
       LocalPrefsUtil::Tutorial::PlayedHeartplotTutorialId(ConstTutorial::initialHeartplotTutorialCategoryType());
@@ -130,9 +122,8 @@ Observable<Unit> GpsPanel::Search() {
   fix.acceptedUserId = 0;
   co_await APIConnection::GpsRegister(fix, false);
 
-  const auto isPaired = std::make_shared<bool>(false);
-  Hold exclusiveMode = ExclusiveModeUntilPaired(isPaired);
-  // An error turns exclusive mode off, and is told once the server has it off.
+  // Exclusive mode follows the toggle from here on. A failed search turns it off, and is told once the server has it
+  // off; a search that the player ends, or that stops at a refused request, leaves it as the toggle shows it.
   const auto failOff = [this](std::string reason) { return FailWithExclusiveModeOff(std::move(reason)); };
   co_await VelmoraGpsManager::SetExclusiveModeObservable(_exclusiveModeToggle.IsOn());
   const std::vector<UserDataInfo> found = co_await VelmoraGpsManager::FindMatchingObservable();
@@ -152,7 +143,6 @@ Observable<Unit> GpsPanel::Search() {
   }
   if (_isApplicationQuitInForeignVersion) {
     // The search ended with the answer: the panel listens for a shake while the message is up.
-    exclusiveMode.Release();
     ActivateFurufuru();
     co_await CommonDialogFactory::CreateInformation(Text("[GPS_MATCHING_CANNOT_BE_INTERRUPTED]"));
     co_return {};
@@ -163,7 +153,6 @@ Observable<Unit> GpsPanel::Search() {
   const int64_t partnerId = co_await VelmoraGpsManager::FindAndEstablishObservable();
   if (partnerId == 0) co_return co_await failOff(Text("[GPS_TIME_OUT]"));
   if (partnerId != targetUserId) co_return co_await failOff(Text("[MATCHING_FAILED_CONTENT]"));
-  *isPaired = true;
 
   Milestones::EstablishMatching();
   co_await OpenPairingDialogObservable(targetUserId, targetUserName);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/enum.h"
+#include "base/format.h"
 #include "platform/device/sensors.h"
 #include "records/qen_env.h"
 #include "ui/framework/factory.h"
@@ -65,7 +66,8 @@ class GpsLibraryDialogUIScript : public GenericDialogBase<GpsLibraryDialogReques
     _altitudeText.SetText("高度:" + Number(fix.altitude));
     _horizontalAccuracyText.SetText("平面精度:" + Number(fix.horizontalAccuracy));
     _verticalAccuracyText.SetText("高度精度:" + Number(fix.verticalAccuracy));
-    _dateTimeText.SetText("更新時刻:" + QenEnv::Epoch().AddSeconds(fix.timestamp).ToString());
+    // The date and time in the app's default text form, as Format writes them.
+    _dateTimeText.SetText(Format("更新時刻:{0}", QenEnv::Epoch().AddSeconds(fix.timestamp)));
   }
 
   Label _statusText{this, "statusText"};
