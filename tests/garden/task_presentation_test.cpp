@@ -1,5 +1,8 @@
 // The presentation that plays when a task of the garden is completed.
 #include "features/task/task_presentation.h"
+
+#include <algorithm>
+
 #include "base/format.h"
 #include "master/master_record.h"
 #include "master/tables/garden.h"
@@ -85,10 +88,11 @@ TEST_F(TaskPresentation, TheAreaEffectAndTheCloudClearingMoveTheCameraToTheirBas
   EXPECT_EQ(reached, bases.size()) << "the camera stood at each base in turn";
 }
 
-// The area's and the task's effects play in the garden, behind the interface: the black belts lie over them.
+// The area's and the task's effects play in the garden, behind the interface: the black belts lie over them, and so
+// does the garden window, whose panels slide back in while the effect still plays.
 class TaskEffects : public GardenTest, public testing::WithParamInterface<std::tuple<int64_t, int64_t, const char*>> {};
 
-TEST_P(TaskEffects, LieUnderTheBlackBelts) {
+TEST_P(TaskEffects, PlayInTheGardenUnderTheBeltsAndTheWindows) {
   // The task, the one completed before it (0 for none) and the effect it plays.
   const auto [task, before, effectName] = GetParam();
   if (before > 0) CompleteTask(before);
@@ -98,20 +102,19 @@ TEST_P(TaskEffects, LieUnderTheBlackBelts) {
   const auto userTask = std::ranges::find(tasks, task, &UserTaskInfo::taskId);
   ASSERT_NE(userTask, tasks.end());
 
+  const auto isIn = [name = std::string(effectName)](const Widget& layer) {
+    return std::ranges::any_of(layer.Children(), [&name](const Widget& child) { return child.Name() == name; });
+  };
   bool hasEnded = false;
   TaskFlow::TaskCompleteAnimationObservable(*userTask, Hold()).Finally([&hasEnded] { hasEnded = true; }).Subscribe();
   bool sawEffect = false;
   for (int step = 0; step < 2400 && !hasEnded; ++step) {
     if (Sees("changeElementButton")) Tap("changeElementButton");
     Advance(0.05);
-    const std::vector<Widget> layer = UIManager::WindowParent().Children();
-    const auto effect = std::ranges::find(layer, std::string(effectName), &Widget::Name);
-    if (effect == layer.end()) continue;
-    // The effect may outlast the belts, which go with the presentation's end.
-    const auto belt = std::ranges::find(layer, UIManager::WindowParent().Find("upperBelt").Parent());
-    if (belt == layer.end()) continue;
-    if (!std::exchange(sawEffect, true)) Shot(Format("task_belts_over_{0}", effectName));
-    ASSERT_GT(belt - layer.begin(), effect - layer.begin()) << "the belts are drawn over the effect";
+    ASSERT_FALSE(isIn(UIManager::WindowParent())) << "the effect is drawn among the windows, over the belts";
+    if (isIn(UIManager::FieldParent()) && !std::exchange(sawEffect, true)) {
+      Shot(Format("task_belts_over_{0}", effectName));
+    }
   }
   ASSERT_TRUE(hasEnded);
   EXPECT_TRUE(sawEffect);

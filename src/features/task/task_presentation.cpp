@@ -79,17 +79,14 @@ Observable<Unit> FadeClouds(const WorldObject& cloudBase) {
   return sequence.FinishedOrKilled();
 }
 
-// The effects play in the garden, behind the interface: the belts lie over them.
-void KeepBeltsOver(const std::shared_ptr<PlayAnimationBlackBelt>& belt) {
-  if (belt) belt->widget().BringToFront();
-}
+// The effects play in the garden's own picture, beneath the belts and every window, also once the panels are back.
+SceneObject EffectParent() { return UIManager::FieldParent(); }
 
-Observable<Unit> PlayTaskClearEffectObservable(std::shared_ptr<PlayAnimationBlackBelt> belt) {
+Observable<Unit> PlayTaskClearEffectObservable() {
   const auto player = GardenManager::GetPlayer();
   player->StopMove();
   co_await MoveCamera(player->object().Position() + CameraController::taskCompletedFocusPosition());
-  EffectUtil::PlayTaskClearedEffect(UIManager::WindowParent());
-  KeepBeltsOver(belt);
+  EffectUtil::PlayTaskClearedEffect(EffectParent());
   const bool isFemale = ApplicationContext::UserData().userDetail.value().gender == GenderType::Female;
   co_await player->PlayeTaskClearActionObservable(isFemale);
   co_return {};
@@ -163,7 +160,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
       music.Release();
       co_await Leave(CameraController::PlayZoomAnimationObservable(height, kCameraSeconds));
     } else {
-      co_await PlayTaskClearEffectObservable(_blackBelt);
+      co_await PlayTaskClearEffectObservable();
       if (!NextAreas().empty()) {
         co_await Delay(kPauseBeforeClouds);
         music = PlayTaskBgm();
@@ -233,8 +230,7 @@ class Presentation : public std::enable_shared_from_this<Presentation> {
     const WorldObject base = GardenManager::GetBackgroundLoader()->GetGardenEffectBase(_area);
     if (!base) co_return {};
     co_await MoveCamera(base.Position());
-    EffectUtil::PlayAreaCompletedEffect(UIManager::WindowParent());
-    KeepBeltsOver(_blackBelt);
+    EffectUtil::PlayAreaCompletedEffect(EffectParent());
     co_return co_await Delay(kAreaEffectSeconds);
   }
 
