@@ -75,16 +75,29 @@ void GardenPlayerInput::Awake() {
 }
 
 void GardenPlayerInput::OnDestroy() {
+  // Holds given back later find nothing to listen for.
+  for (Gesture& gesture : _gestures) {
+    gesture.listening.Dispose();
+    gesture.handler = nullptr;
+  }
   _tapTracker.reset();
   _previousTap = {};
   _harvestBasket->widget().Destroy();
 }
 
 void GardenPlayerInput::Listen(InputSourceType type, void (GardenPlayerInput::*handler)(const TouchInfo&)) {
-  const auto handle = [=, this](const TouchInfo& info) {
-    if (!_disables[static_cast<size_t>(type)].IsHeld()) (this->*handler)(info);
-  };
-  InputSource::On(type).Subscribe(handle).AddTo(*this);
+  _gestures[static_cast<size_t>(type)].handler = handler;
+  SetListening(type, !_disables[static_cast<size_t>(type)].IsHeld());
+}
+
+void GardenPlayerInput::SetListening(InputSourceType type, bool isOn) {
+  Gesture& gesture = _gestures[static_cast<size_t>(type)];
+  if (!isOn) return gesture.listening.Dispose();
+  if (!gesture.handler || gesture.listening.IsActive()) return;
+  gesture.listening =
+      InputSource::On(type)
+          .Subscribe([this, handler = gesture.handler](const TouchInfo& info) { (this->*handler)(info); })
+          .AddTo(*this);
 }
 
 std::shared_ptr<GardenPlayer> GardenPlayerInput::player() const { return object().Get<GardenPlayer>(); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,12 @@ class GardenPlayerInput : public WorldScript, public AvatarInput {
   void Awake() override;
   void OnDestroy() override;
   void Listen(InputSourceType type, void (GardenPlayerInput::*handler)(const TouchInfo&));
+  // A gesture held off has no handler on the recognizer, which then treats it as unheard: a long tap is kept for
+  // whoever listens while the finger is still down.
+  void SetListening(InputSourceType type, bool isOn);
+  std::function<void(bool)> Gate(InputSourceType type) {
+    return [this, type](bool held) { SetListening(type, !held); };
+  }
 
   void OnTapStarted(const TouchInfo& info);
   void OnTaped(const TouchInfo& info);
@@ -81,7 +88,15 @@ class GardenPlayerInput : public WorldScript, public AvatarInput {
   void OnPaused();
   void Fling();
 
-  std::array<HoldCounter, 6> _disables;
+  struct Gesture {
+    void (GardenPlayerInput::*handler)(const TouchInfo&) = nullptr;
+    Subscription listening;
+  };
+  std::array<Gesture, 6> _gestures;
+  std::array<HoldCounter, 6> _disables{
+      HoldCounter(Gate(InputSourceType::TapStart)), HoldCounter(Gate(InputSourceType::Tap)),
+      HoldCounter(Gate(InputSourceType::LongTap)),  HoldCounter(Gate(InputSourceType::Drag)),
+      HoldCounter(Gate(InputSourceType::Pinch)),    HoldCounter(Gate(InputSourceType::TapOut))};
   bool _isDoubleTapEnabled = true;
   bool _isScreenShotMode = false;
   FieldHit _previousTap;

@@ -207,6 +207,21 @@ TEST_F(GardenInput, InputComesBackWhenTheLastHoldIsGone) {
   EXPECT_EQ(marker->clicks, 1);
 }
 
+// Switched off, the garden does not listen at all: a finger held on the lawn through a hold keeps its long tap for
+// when the garden listens again, and then warps the avatar.
+TEST_F(GardenInput, AFingerHeldWhileInputIsOffWarpsOnceItComesBack) {
+  const WorldObject walker = avatar()->object();
+  const Vec2 spot = Canvas(At({1.5f, 0, -0.8f}));
+  Hold off = avatar()->DisableInput();
+  Input::ReportTouch({.position = spot, .phase = TouchPhase::Began});
+  Advance(0.6);
+  off.Release();
+  Advance(0.2);
+  Input::ReportTouch({.position = spot, .phase = TouchPhase::Ended});
+  Advance(4);
+  EXPECT_LT(Distance(walker.Position(), {1.5f, 0, -0.8f}), 0.2f);
+}
+
 // The gestures alone, with nothing of the garden listening.
 class Gestures : public InterfaceTest {
  protected:
