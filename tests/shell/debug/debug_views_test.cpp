@@ -132,6 +132,22 @@ TEST_F(DebugViews, ThePickListAnswersTheChosenRowOrNone) {
   EXPECT_FALSE(closed->front().selectedDebugListDataSet);
 }
 
+// A search shows its rows from the first, as a list filled afresh does, wherever the last one was scrolled to.
+TEST_F(DebugViews, ThePickListShowsASearchFromItsFirstRow) {
+  DebugListDialogRequest request{.title = "ユーザーを選択"};
+  for (int i = 0; i < 40; ++i) {
+    request.itemDataSetList.push_back({.title = Format("User{0}", 1000 + i), .description = "", .id = 1000 + i});
+  }
+  DebugListDialogFactory::Create(request).Subscribe();
+  Advance(0.4);
+  Wheel("debug_list_dialog/list", -40);
+  Advance(0.4);
+  ASSERT_FALSE(Sees("=User1000"));
+  Type("searchField", "User10");
+  Tap("searchButton");
+  EXPECT_TRUE(Sees("=User1000"));
+}
+
 TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {
   LocalPrefsUtil::User::UserId.Set(123);
   UIManager::ShowDebugUI(true, true);
