@@ -36,8 +36,9 @@ struct CoreHookTable {
   Hook<void()> destroyAllViews;
   // Takes away the cover over a change of scene; false when it had gone already.
   Hook<bool(DummyCanvas& cover)> removeCover;
-  // Shows the message in a toast unless one already shows it.
-  Hook<void(const std::string& message)> showToastOnce;
+  // Puts the text on the clipboard and tells of it in a toast, unless one already does, logging both as every copy
+  // does.
+  Hook<void(const std::string& text, const std::string& toastMessage)> copyToClipboard;
   // What a button's press does besides its own animation: the screen takes no other tap meanwhile, and it clicks.
   Hook<Hold(bool isScreenShotPanel)> blockTapsWhilePressed;
   Hook<void()> playClickSound;

@@ -37,7 +37,7 @@
 #include "ui/framework/overlays.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/toast/toast_manager.h"
+#include "ui/widgets/text_input.h"
 
 namespace velmora {
 namespace {
@@ -138,9 +138,7 @@ void WireServices() {
     cover.widget().Destroy();
     return true;
   };
-  CoreHooks().showToastOnce = [](const std::string& message) {
-    if (!ToastManager::ExistsSameMessage(message)) ToastManager::Add(message);
-  };
+  CoreHooks().copyToClipboard = TextUtil::CopyToClipBoard;
   CoreHooks().isCalendarEntryMasked = AgeVerificationUtil::IsShowMosaic;
   CoreHooks().blockTapsWhilePressed = [](bool isScreenShotPanel) {
     return isScreenShotPanel ? UIManager::ShowScreenShotPanelTapBlocker() : UIManager::ShowTapBlocker();

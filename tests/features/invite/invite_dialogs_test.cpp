@@ -1,15 +1,20 @@
 // The invitation event's list, its page with the invitations left, and the share dialog.
 #include "base/format.h"
+#include "base/strings.h"
 #include "features/invite/invite_detail_dialog.h"
 #include "features/invite/invite_event_dialog.h"
 #include "features/invite/invite_share_dialog.h"
 #include "master/master_record.h"
 #include "master/tables/campaign.h"
 #include "platform/device/journal.h"
+#include "platform/device/sharing.h"
 #include "prefs/invite.h"
+#include "server/context/locale/text.h"
 #include "server/context/settings.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/log_sink.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/toast/toast_manager.h"
 
 namespace velmora {
 namespace {
@@ -82,6 +87,29 @@ TEST_F(InviteDialogs, TheListOpensThePageAndThenTheShareDialogWhichStaysUntilClo
   EXPECT_FALSE(Sees("copyButton"));
   EXPECT_TRUE(Sees("invite_event_dialog")) << "back to the list";
   EXPECT_TRUE(answers->empty());
+}
+
+// The copy button copies as every copy does: the share text on the clipboard, its toast once, and both in the log.
+TEST_F(InviteDialogs, TheCopyButtonCopiesTheShareTextAndLogsItAsEveryCopyDoes) {
+  std::vector<std::string> lines;
+  const ScopedLogSink sink([&](LogLevel, std::string_view line) {
+    if (line.starts_with("copyValue:") || line.starts_with("toastMessage:")) lines.emplace_back(line);
+  });
+  InviteShareDialogFactory::Create({.inviteEvent = &event}).Subscribe();
+  WaitFor("copyButton");
+  Tap("copyButton");
+  Advance(0.6);
+  Tap("copyButton");
+  Advance(0.1);
+  const std::string copied = Clipboard::GetText();
+  EXPECT_TRUE(copied.starts_with(event.shareText + "\n")) << copied;
+  EXPECT_TRUE(Contains(copied, "?deep_link_value=param%3d")) << copied;
+  const std::string toast = Text("[COPIED_INVITATION_LINK_TO_CLIPBOARD]");
+  ASSERT_EQ(lines.size(), 3u) << "the second copy's toast still waits";
+  EXPECT_TRUE(lines[0].starts_with("copyValue:" + event.shareText + "\n")) << lines[0];
+  EXPECT_EQ(lines[1], "toastMessage:" + toast);
+  EXPECT_TRUE(lines[2].starts_with("copyValue:")) << lines[2];
+  EXPECT_TRUE(ToastManager::ExistsSameMessage(toast));
 }
 
 }  // namespace

@@ -39,9 +39,7 @@ std::string GetShareText(const InviteEventMB& inviteEvent) {
 }
 
 void CopyShareText(const InviteEventMB& inviteEvent) {
-  Clipboard::SetText(GetShareText(inviteEvent));
-  const std::string notice = Text("[COPIED_INVITATION_LINK_TO_CLIPBOARD]");
-  CoreHooks().showToastOnce(notice);
+  CoreHooks().copyToClipboard(GetShareText(inviteEvent), Text("[COPIED_INVITATION_LINK_TO_CLIPBOARD]"));
 }
 
 void ShareInvitation(const InviteEventMB& inviteEvent) { ShareSheet::Open(GetShareText(inviteEvent)); }
