@@ -55,9 +55,10 @@ std::vector<int64_t> OfferedShopItemIds(const UserCalendarEventInfo& userEvent, 
   if (!DateTimeUtil::IsSet(userEvent.firstShopItemPurchaseTime)) return event->firstShopItemIdList;
   if (event->repeatIntervalType == IntervalType::None) return {};
 
-  // The interval counts from the day of the last purchase.
-  const DateTime next = DateTimeExtends::AddInterval(userEvent.shopItemPurchaseTime.Date(), event->repeatIntervalType,
-                                                     event->repeatIntervalValue);
+  // The interval runs from the last purchase; the later presents come on the day that it ends.
+  const DateTime next = DateTimeExtends::AddInterval(userEvent.shopItemPurchaseTime, event->repeatIntervalType,
+                                                     event->repeatIntervalValue)
+                            .Date();
   return next > now ? std::vector<int64_t>{} : event->secondOrLaterShopItemIdList;
 }
 

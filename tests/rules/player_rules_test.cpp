@@ -293,13 +293,20 @@ TEST_F(PlayerRules, ACalendarEventOffersItsLaterPresentsFromTheDayThatItsInterva
   EXPECT_THAT(offered(1, bought, DateTime(2024, 4, 10).AddTicks(-1)), testing::IsEmpty());
   EXPECT_THAT(offered(1, bought, {2024, 4, 10}), testing::ElementsAre(3));
   EXPECT_THAT(offered(2, bought, {2030, 1, 1}), testing::IsEmpty());
-  // The interval counts from the day of the purchase, not from its hour: bought at 22:00, five hours run out at 5:00
-  // of that same day.
-  const DateTime late{2024, 3, 10, 22, 0};
-  EXPECT_THAT(offered(3, late, DateTime(2024, 3, 10, 22, 30)), testing::ElementsAre(3));
-  const DateTime early{2024, 3, 10, 0, 30};
-  EXPECT_THAT(offered(3, early, DateTime(2024, 3, 10, 4, 59)), testing::IsEmpty());
-  EXPECT_THAT(offered(3, early, DateTime(2024, 3, 10, 5, 0)), testing::ElementsAre(3));
+  // The interval runs from the purchase itself, and the later presents come on the day that it ends: five hours
+  // from 22:00 end on the next day, offered from its start; from 0:30 they end on the same day, offered at once.
+  struct Case {
+    DateTime boughtAt, now;
+    bool isOffered;
+  };
+  const DateTime late{2024, 3, 10, 22, 0}, early{2024, 3, 10, 0, 30};
+  for (const Case c :
+       {Case{late, DateTime(2024, 3, 10, 22, 30), false}, Case{late, DateTime(2024, 3, 11).AddTicks(-1), false},
+        Case{late, {2024, 3, 11}, true}, Case{early, DateTime(2024, 3, 10, 0, 31), true},
+        Case{early, DateTime(2024, 3, 10, 4, 59), true}}) {
+    EXPECT_EQ(offered(3, c.boughtAt, c.now), c.isOffered ? std::vector<int64_t>{3} : std::vector<int64_t>{})
+        << c.boughtAt.ToString() << " " << c.now.ToString();
+  }
 }
 
 TEST_F(PlayerRules, APurchaseRaisesTheVipLevelWhenItsPaidOrbsCloseTheGap) {
