@@ -21,12 +21,15 @@
 #include "master/tables/tutorial.h"
 #include "platform/app.h"
 #include "platform/device/device_info.h"
+#include "prefs/matching.h"
 #include "records/endpoints/buddy.h"
 #include "records/endpoints/couple.h"
 #include "records/endpoints/gps.h"
 #include "records/endpoints/pair.h"
 #include "records/endpoints/tutorial.h"
 #include "records/endpoints/user.h"
+#include "rules/condition.h"
+#include "rules/game_calendar.h"
 #include "scene/garden_manager.h"
 #include "server/api/endpoints/buddy.h"
 #include "server/api/endpoints/couple.h"
@@ -539,11 +542,15 @@ TEST_F(PairDialogs, ABuddyOfferIsAnnouncedAndAcceptedInThePanel) {
   panel->Init(received[0], true, "Ren", {}, {}, {});
   Advance(1);
   Shot("buddy_offer_panel");
+  // Pairs changed: the date since which the player could match without a break is kept only while they can.
+  LocalPrefsUtil::Matching::MatchableReferenceDate.Set(server.Now().AddDays(-3));
   Tap("buddy_offer_panel/okButton");
   WaitFor("common_dialog/okButton");
   Tap("common_dialog/okButton");
   WaitFor("~You and Ren are now buddies");
   Shot("buddy_accepted");
+  EXPECT_EQ(DateTimeUtil::IsSet(LocalPrefsUtil::Matching::MatchableReferenceDate.Get()),
+            ConditionUtil::CanMatching(ApplicationContext::UserData()));
   Tap("common_dialog/okButton");
   Advance(1);
   for (const int64_t side : {ApplicationContext::userId(), ren.id()}) {

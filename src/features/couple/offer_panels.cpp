@@ -174,6 +174,7 @@ Observable<Unit> BuddyOfferPanel::Accept(UserBuddyOfferInfo offer, std::string s
   LocalPrefsUtil::Badge::HgpRankingRank.Set(0);
   GardenManager::ActivateBadge(true);
   GardenManager::RefreshPairButton();
+  MatchingUtil::UpdateMatchableReferenceDate();
   GardenManager::RefreshTopLeftButtonPosition();
   if (!ApplicationContext::UserData().userOptionSettings.value().enableExclusiveMode) {
     GardenManager::ShowOnArrowButton();
