@@ -565,7 +565,8 @@ class PicturebookDialogUIScript : public GenericDialogBase<PicturebookDialogRequ
     for (const UserPicturebookSheetInfo& row : _userPicturebookSheetList) {
       if (row.picturebookSheetId != _currentSheetId) continue;
       hasRows = true;
-      isUnreceived |= row.receivedTime <= QenEnv::Epoch();
+      // Only the epoch itself marks a level not yet received here.
+      isUnreceived |= row.receivedTime == QenEnv::Epoch();
       max = std::max(max, row.bonusLevel);
     }
     bonus.nextLevel = !hasRows ? 1 : (max != levels && !isUnreceived ? max + 1 : max);

@@ -11,6 +11,7 @@
 #include "master/tables/farm.h"
 #include "master/tables/picturebook.h"
 #include "prefs/badge.h"
+#include "records/qen_env.h"
 #include "server/context/application_context.h"
 #include "tests/support/interface_test.h"
 #include "ui/cells/condition_info_panel.h"
@@ -122,6 +123,31 @@ TEST_F(PicturebookDialog, TheSheetBonusCanBeClaimedOnceEverySlotHasEnoughClaimed
   const ItemMI& reward = GetMasterOf<PicturebookSheetMB>().Require(101).rewardItemList.at(1);
   EXPECT_EQ(TextOf("picturebook_dialog/iconNumText"), std::to_string(reward.num));
   Shot("picturebook_sheet_bonus_ready");
+}
+
+// Only a level recorded at the epoch itself waits to be claimed: one recorded with any other time, earlier ones too,
+// has been received, and the panel moves on to the next level.
+TEST_F(PicturebookDialog, TheBonusTakesOnlyTheEpochForALevelNotYetReceived) {
+  const struct {
+    DateTime receivedTime;
+    std::string_view levelShown;
+  } cases[] = {
+      {QenEnv::Epoch(), "picturebook_bonus_level_1"},
+      {DateTime(), "picturebook_bonus_level_2"},
+      {QenEnv::Epoch().AddSeconds(-1), "picturebook_bonus_level_2"},
+      {QenEnv::Epoch().AddSeconds(1), "picturebook_bonus_level_2"},
+  };
+  Data().userPicturebookStatusList = {Crop(1, 101, 3)};
+  for (const auto& [receivedTime, levelShown] : cases) {
+    SCOPED_TRACE(Format("{0:yyyy-MM-dd HH:mm:ss}", receivedTime));
+    const std::vector<UserPicturebookSheetInfo> sheets = {
+        {.id = 1, .picturebookSheetId = 101, .bonusLevel = 1, .receivedTime = receivedTime}};
+    PicturebookDialogFactory::Create({.userPicturebookSheetList = sheets}).Subscribe();
+    Advance(0.5);
+    EXPECT_TRUE(Sees(Format("picturebook_dialog/&Icon/{0}", levelShown)));
+    UIManager::CloseDialog(true);
+    Advance(0.5);
+  }
 }
 
 TEST(PicturebookConditions, APanelIs42ALineWith12BetweenLinesAnd50ForOne) {

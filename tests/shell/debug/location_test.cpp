@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/device/device_info.h"
 #include "platform/device/sensors.h"
 #include "shell/debug/tools/gps_dialog.h"
@@ -25,6 +27,24 @@ TEST_F(LocationTests, TheReadOutStartsTheServiceAndShowsItsFix) {
   Tap("gps_library_dialog/closeButton");
   WaitUntilGone("gps_library_dialog/statusText");
   EXPECT_EQ(LocationService::Status(), LocationService::State::Stopped);
+  Device::Traits().location = {};
+}
+
+// Each value is written in the app's default text of a number, with no exponent and with "NaN" for a value that is
+// none.
+TEST_F(LocationTests, TheReadOutWritesEachValueInTheDefaultTextOfANumber) {
+  Device::Traits().location.latitude = 0.0001f;
+  Device::Traits().location.altitude = 1'000'000;
+  Device::Traits().location.horizontalAccuracy = std::numeric_limits<float>::quiet_NaN();
+  Device::Traits().location.verticalAccuracy = -0.5f;
+  GpsLibraryDialogFactory::Create({}).Subscribe();
+  Advance(1);
+  EXPECT_EQ(TextOf("latitudeText"), "緯度:0.0001");
+  EXPECT_EQ(TextOf("altitudeText"), "高度:1000000");
+  EXPECT_EQ(TextOf("horizontalAccuracyText"), "平面精度:NaN");
+  EXPECT_EQ(TextOf("verticalAccuracyText"), "高度精度:-0.5");
+  Tap("gps_library_dialog/closeButton");
+  WaitUntilGone("gps_library_dialog/statusText");
   Device::Traits().location = {};
 }
 

@@ -1,7 +1,5 @@
 #include "shell/debug/tools/gps_library_dialog.h"
 
-#include <charconv>
-
 #include "base/enum.h"
 #include "base/format.h"
 #include "platform/device/sensors.h"
@@ -15,11 +13,8 @@ namespace {
 constexpr float kDefaultAccuracyMeters = 10;
 constexpr float kDefaultUpdateDistanceMeters = 10;
 
-std::string Number(float value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : "0";
-}
+// A value in the app's default text of a number: plain digits, never an exponent.
+std::string Number(float value) { return ToString(value); }
 
 std::string_view StatusName(LocationService::State state) {
   switch (state) {
