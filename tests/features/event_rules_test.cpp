@@ -6,10 +6,12 @@
 #include "master/tables/contest.h"
 #include "master/tables/event.h"
 #include "records/records_hooks.h"
+#include "server/api/hooks.h"
 #include "server/context/application_context.h"
 #include "services/util/collection_event_prefs.h"
 #include "services/util/collection_event_state.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/scoped_value.h"
 
 namespace velmora {
 namespace {
@@ -104,6 +106,39 @@ TEST_F(EventRules, PointsRaiseTheMilestoneFlagOncePastAnUnreceivedMilestone) {
   Points::EventPoint().Set(0);
   EXPECT_EQ(add(10), std::tuple(10, 300, false)) << "below the maximum";
   EXPECT_EQ(add(390), std::tuple(400, 400, false)) << "400 was received already";
+}
+
+// The garden's event spot shows its badge for a reward of the normal milestones the server holds ready; one of the
+// royal track alone waits for the event's home, which counts both.
+TEST_F(EventRules, TheFetchedMilestoneFlagFollowsTheNormalTrackOnly) {
+  SetMasterOf<CollectionEventMB>({Event(1, CollectionEventSubType::Single, {100})});
+  struct Case {
+    const char* milestones;
+    const char* royalMilestones;
+    bool isReceivable;
+  };
+  for (const Case c : {
+           Case{"[]", "[]", false},
+           Case{"[{\"point\":100}]", "[]", true},
+           Case{"[]", "[{\"point\":100}]", false},
+           Case{"[{\"point\":100}]", "[{\"point\":100}]", true},
+       }) {
+    Points::IsReceivableMilestoneReward().Set(!c.isReceivable);
+    Points::IsReceivedRankingReward().Set(false);
+    const std::string answer = std::string(R"({"status":1,"result":{"milestoneRewardList":)") + c.milestones +
+                               R"(,"royalMilestoneRewardList":)" + c.royalMilestones +
+                               R"(,"rankingRewardList":[],"maxCollectionEventPoint":150,)"
+                               R"("receivedMilestoneRewardPointList":[],"collectionEventPoint":150}})";
+    const ScopedValue server(ApiHooks().sendHttp, [&answer](const HttpRequest&) {
+      return Observable<HttpResponse>::Return({HttpRequestState::Finished, 200, answer});
+    });
+    bool isDone = false;
+    CollectionEventUtil::FetchReceivableRewardsObservable().Subscribe([&isDone] { isDone = true; });
+    Advance(0.1);
+    ASSERT_TRUE(isDone) << c.milestones << " " << c.royalMilestones;
+    EXPECT_EQ(Points::IsReceivableMilestoneReward().Get(), c.isReceivable) << c.milestones << " " << c.royalMilestones;
+    EXPECT_EQ(Points::EventPoint().Get(), 150);
+  }
 }
 
 TEST_F(EventRules, ASingleEventKeepsOnePointForAllGardensAndAPairEventOneAGarden) {

@@ -63,8 +63,8 @@ Observable<Unit> FetchReceivableRewardsObservable() {
   const CollectionEventMB* event = GetOpenedCollectionEvent(true);
   if (!event || Stored::IsReceivedRankingReward().Get()) co_return {};
   const auto rewards = co_await APIConnection::CollectionEventGetReceivableReward(event->id);
-  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty() ||
-                                            !rewards.royalMilestoneRewardList.empty());
+  // The spot's badge is for the normal track; the event's home, which shows both, counts the royal one too.
+  Stored::IsReceivableMilestoneReward().Set(!rewards.milestoneRewardList.empty());
   Stored::IsReceivableRankingReward().Set(!rewards.rankingRewardList.empty());
   Stored::MaxEventPoint().Set(rewards.maxCollectionEventPoint);
   Stored::ReceivedMilestoneRewardPointList().Set(rewards.receivedMilestoneRewardPointList);
