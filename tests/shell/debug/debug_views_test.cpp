@@ -149,6 +149,7 @@ TEST_F(DebugViews, ThePickListKeepsItsPlaceOverASearch) {
   Advance(0.4);
   EXPECT_FALSE(Sees("=User1000"));
   EXPECT_TRUE(Sees("=User1039"));
+  Shot("debug_list_searched_in_place");
 
   Type("searchField", "User1039");
   Tap("searchButton");
