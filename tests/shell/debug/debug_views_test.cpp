@@ -132,8 +132,9 @@ TEST_F(DebugViews, ThePickListAnswersTheChosenRowOrNone) {
   EXPECT_FALSE(closed->front().selectedDebugListDataSet);
 }
 
-// A search shows its rows from the first, as a list filled afresh does, wherever the last one was scrolled to.
-TEST_F(DebugViews, ThePickListShowsASearchFromItsFirstRow) {
+// A search refills the list where it was scrolled to: the list's rows change, its place does not, save that a shorter
+// list ends where its last row does.
+TEST_F(DebugViews, ThePickListKeepsItsPlaceOverASearch) {
   DebugListDialogRequest request{.title = "ユーザーを選択"};
   for (int i = 0; i < 40; ++i) {
     request.itemDataSetList.push_back({.title = Format("User{0}", 1000 + i), .description = "", .id = 1000 + i});
@@ -145,7 +146,15 @@ TEST_F(DebugViews, ThePickListShowsASearchFromItsFirstRow) {
   ASSERT_FALSE(Sees("=User1000"));
   Type("searchField", "User10");
   Tap("searchButton");
-  EXPECT_TRUE(Sees("=User1000"));
+  Advance(0.4);
+  EXPECT_FALSE(Sees("=User1000"));
+  EXPECT_TRUE(Sees("=User1039"));
+  Shot("debug_list_searched_in_place");
+
+  Type("searchField", "User1039");
+  Tap("searchButton");
+  Advance(0.4);
+  EXPECT_TRUE(Sees("=User1039"));
 }
 
 TEST_F(DebugViews, TheOverlayOpensTheMenuAboveHiddenTutorialsAndMovesWhenHeld) {

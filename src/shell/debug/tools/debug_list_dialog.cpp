@@ -34,8 +34,6 @@ class DebugListDialogUIScript : public GenericDialogBase<DebugListDialogRequest,
       cell.SetButtonText("選択");
       cell.SetOnClickAction([this, row] { CloseAndAnswer({.selectedDebugListDataSet = row}); });
     });
-    // Every search shows its rows from the first one, wherever the previous list was scrolled to.
-    _list->ChangeScrollPositionEdge(true);
   }
 
   Label _titleText{this, "titleText"};
