@@ -274,6 +274,66 @@ TEST_F(Gestures, AFingerDragsOnlyPastTheThresholdInWindowPixels) {
   }
 }
 
+// What a finger's way raises, one name per event and one for a run of drags: "Tap*" ends a double tap. A pinch whose
+// fingers lift together forgets the finger it began with, so that a touch on the interface after it stays the
+// interface's own, with no long tap or drag.
+TEST_F(Gestures, EachWayOfAFingerRaisesItsOwnEvents) {
+  using enum InputSourceType;
+  using enum TouchPhase;
+  const auto touch = [](TouchPhase phase, int finger = 0, bool isOverUi = false) {
+    Input::ReportTouch({.fingerId = finger, .position = {540, 1500}, .phase = phase, .isOverUi = isOverUi});
+  };
+  const auto move = [] { Input::ReportTouch({.position = {540, 1700}, .phase = Moved}); };
+  struct Case {
+    const char* what;
+    std::function<void()> play;
+    std::vector<std::string> seen;
+  };
+  const Case cases[] = {
+      {"on the interface", [&] { touch(Began, 0, true), Advance(0.5), move(), Advance(0.1), touch(Ended); }, {}},
+      {"held", [&] { touch(Began), Advance(0.5), touch(Ended); }, {"TapStart", "LongTap", "TapOut"}},
+      {"dragged",
+       [&] { touch(Began), Advance(0.02), move(), Advance(0.02), move(), Advance(0.02), touch(Ended); },
+       {"TapStart", "Drag", "TapOut"}},
+      {"three quick taps",
+       [&] {
+         for (int tap = 0; tap < 3; ++tap) touch(Began), Advance(0.02), touch(Ended), Advance(0.02);
+       },
+       {"TapStart", "Tap", "TapStart", "Tap*", "TapStart", "Tap"}},
+      {"switched off mid-drag",
+       [&] {
+         touch(Began), Advance(0.02), move(), Advance(0.02), InputSource::isEnabled = false, touch(Ended);
+         Advance(0.1), InputSource::isEnabled = true, Advance(0.02);
+       },
+       {"TapStart", "TapOut(0,0)"}},
+      {"a pinch lifted at once, then the interface",
+       [&] {
+         touch(Began), Advance(0.02), touch(Began, 1), Advance(0.02), touch(Ended), touch(Began, 1), Advance(0.02);
+         Advance(0.5), touch(Began, 0, true), Advance(0.5), move(), Advance(0.1), touch(Ended);
+       },
+       {"TapStart", "Pinch", "Pinch"}},
+  };
+  const std::pair<InputSourceType, const char*> kinds[] = {
+      {TapStart, "TapStart"}, {Tap, "Tap"}, {LongTap, "LongTap"}, {Drag, "Drag"}, {Pinch, "Pinch"}, {TapOut, "TapOut"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> seen;
+    Lifetime listening;
+    for (const auto& [type, kind] : kinds) {
+      listening.Add(InputSource::On(type).Subscribe([&seen, type, kind](const TouchInfo& info) {
+        std::string name(kind);
+        if (info.isDoubleTap) name += "*";
+        if (type == TapOut && info.basePosition == Vec2{}) name += "(0,0)";
+        if (seen.empty() || seen.back() != name || type != Drag) seen.push_back(name);
+      }));
+    }
+    c.play();
+    Advance(0.1);
+    EXPECT_EQ(seen, c.seen) << c.what;
+    listening.End();
+    Advance(0.5);
+  }
+}
+
 // Every plot of the own garden holds a ripe tomato.
 class FarmStrokes : public GardenTest {
  protected:

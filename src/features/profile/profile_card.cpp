@@ -177,8 +177,11 @@ void ProfileCard::ShowRibbons(const std::vector<int64_t>& selectedRibbonIdList) 
   for (size_t slot = 0; slot < _ribbonImageList.size(); ++slot) {
     const Image& image = _ribbonImageList[slot];
     const int64_t ribbonId = slot < selectedRibbonIdList.size() ? selectedRibbonIdList[slot] : 0;
-    image.SetActive(ribbonId != 0);
-    if (ribbonId != 0) image.SetPicture(AddressableAssetUtil::GetSpriteAddress(Format("Image/Ribbon/{0}", ribbonId)));
+    // A ribbon without a picture leaves its slot hidden, as an empty one.
+    const std::string address =
+        ribbonId == 0 ? "" : AddressableAssetUtil::GetSpriteAddress(Format("Image/Ribbon/{0}", ribbonId));
+    image.SetActive(!address.empty());
+    if (!address.empty()) image.SetPicture(address);
   }
 }
 

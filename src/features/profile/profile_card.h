@@ -55,7 +55,8 @@ class ProfileCard : public UIScript {
                        bool isHideLocation);
   void SetAvatar(const UserAvatarInfo& userAvatar, std::vector<UserAvatarDeckInfo> userAvatarDeckList);
   void SetEmblemImage(int emblemLevel);
-  // A slot whose id is 0 stays empty. The choice stays, whatever the stored one that arrives later.
+  // A slot whose id is 0, or whose ribbon has no picture, stays hidden. The choice stays, whatever the stored one that
+  // arrives later.
   void SetRibbonImage(const std::vector<int64_t>& selectedRibbonIdList);
   void ShowPurposeTag(const std::vector<int32_t>& values);
   void CreateProfileScrollItem();

@@ -12,6 +12,7 @@
 #include "server/context/locale/text.h"
 #include "services/core/other_users.h"
 #include "tests/support/interface_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/profiles.h"
 #include "ui/framework/ui_manager.h"
 
@@ -126,6 +127,33 @@ TEST_F(ProfileDetailDialog, BothCardsShowThePurposesThatTheRecordHolds) {
       EXPECT_EQ(tags[index].IsActive(), c.shown[index])
           << c.dialog << " tag " << index << (c.answerTime ? "" : " without a record");
     }
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
+// A ribbon whose picture is missing leaves its slot hidden on both cards of another user, and the next one keeps its
+// own slot.
+TEST_F(ProfileDetailDialog, ARibbonWithoutAPictureLeavesItsSlotHidden) {
+  AllowError("Image/Ribbon/999");
+  for (const char* dialog : {"profile_detail_dialog", "profile_other_user_dialog"}) {
+    ApplicationContext::UserData() = ProfileOf(7, "Mio");
+    UserDataInfo candidate = ProfileOf(41, "Ren");
+    candidate.userDetail->selectedRibbonIdList = {999, 101};
+    UserDataCacheManager::Set(candidate);
+    if (std::string_view(dialog) == "profile_detail_dialog") {
+      ProfileDetailDialogFactory::Create({.userDataProfile = candidate}).Subscribe();
+    } else {
+      ProfileOtherUserDialogFactory::Create({.userDataProfile = candidate}).Subscribe();
+    }
+    Advance(0.5);
+    Shot(std::string(dialog) + "_missing_ribbon");
+    const std::vector<Widget> slots = Widget(SceneObject::FindByName(dialog)).FindAll("ribbonImage");
+    ASSERT_GE(slots.size(), 3u) << dialog;
+    EXPECT_FALSE(slots[0].IsActive()) << dialog << ": ribbon 999 has no picture";
+    EXPECT_TRUE(slots[1].IsActive()) << dialog;
+    EXPECT_EQ(Image(slots[1]).Address(), "Image/Ribbon/101") << dialog;
+    EXPECT_FALSE(slots[2].IsActive()) << dialog;
     UIManager::CloseDialog(true);
     Advance(0.4);
   }
