@@ -230,6 +230,7 @@ TEST_F(CoaxBox, TheTappedBannerIsRingedAfterAnEarlierBoxHasEnded) {
   const Rect berry = Look("bannerImage")[1].rect;
   Tap(Format("@{0},{1}", berry.x + 60, berry.Center().y));
   Advance(0.4);
+  Shot("coax_box_banner_after_an_ended_box");
   EXPECT_THAT(RowNames(), testing::ElementsAre(NameOf(kBuns)));
   const std::vector<Widget> rings = Widget(SceneObject::FindByName("coax_box_dialog")).FindAll("bannerToggle");
   ASSERT_EQ(rings.size(), 2u);
