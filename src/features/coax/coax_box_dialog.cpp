@@ -162,7 +162,8 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
 
   void RefreshGachaBannerPanel() {
     _noBannerText.SetActive(_targetGachaBoxList.empty());
-    _bannerList.Show(_targetGachaBoxList, [this](CoaxSendAvatarEquipmentScrollItem& row, const GachaBoxInfo& box) {
+    _bannerGachaBoxList = _targetGachaBoxList;
+    _bannerList.Show(_bannerGachaBoxList, [this](CoaxSendAvatarEquipmentScrollItem& row, const GachaBoxInfo& box) {
       OnUpdateGachaBannerItem(row, box);
     });
   }
@@ -190,16 +191,17 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
     RefreshTabBadge();
     // The banners ring as one group: the tapped one alone is on, and its badge alone is asked again.
     KeepBannersSelected(box.id);
-    for (int index = 0; index < std::ssize(_targetGachaBoxList); ++index) {
+    for (int index = 0; index < std::ssize(_bannerGachaBoxList); ++index) {
       const auto banner = _bannerList.CellAt(index);
-      if (banner && _targetGachaBoxList[index].id == box.id) banner->ActivateBadge(box.id);
+      if (banner && _bannerGachaBoxList[index].id == box.id) banner->ActivateBadge(box.id);
     }
   }
 
+  // By the banners on show: the boxes worked out anew at a tap may have lost one that ended meanwhile.
   void KeepBannersSelected(int64_t boxId) {
-    for (int index = 0; index < std::ssize(_targetGachaBoxList); ++index) {
+    for (int index = 0; index < std::ssize(_bannerGachaBoxList); ++index) {
       if (const auto banner = _bannerList.CellAt(index))
-        banner->SetSelectionState(_targetGachaBoxList[index].id == boxId);
+        banner->SetSelectionState(_bannerGachaBoxList[index].id == boxId);
     }
   }
 
@@ -357,6 +359,7 @@ class CoaxBoxDialogUIScript : public GenericDialogBase<CoaxBoxDialogRequest, Coa
   std::vector<UserCoaxInfo> _newUserCoaxList;
   std::vector<GachaBoxInfo> _gachaBoxList;
   std::vector<GachaBoxInfo> _targetGachaBoxList;
+  std::vector<GachaBoxInfo> _bannerGachaBoxList;  // The boxes whose banners stand in the list, in its order.
   std::vector<UserTimelineInfo> _userTimelineList;
 };
 

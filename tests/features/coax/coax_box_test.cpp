@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "prefs/coax.h"
 #include "prefs/sort.h"
+#include "records/records_hooks.h"
 #include "rules/coax_unit.h"
 #include "server/context/application_context.h"
 #include "server/context/locale/text.h"
@@ -217,6 +218,24 @@ TEST_F(CoaxBox, ATappedBannerAloneAsksAgainOfItsBadge) {
   Shot("coax_box_banner_on_show_tapped");
   EXPECT_EQ(bannerBadges(), 0u) << "a tap on the box on show asked the banners again";
   EXPECT_TRUE(RowNames().empty()) << "the box on show is still the second";
+}
+
+// A box that ends while the box is open is gone from the boxes worked out at the next tap, but its banner still
+// stands: the tapped banner is the one that is ringed, not the one standing where the tapped box now comes in the list.
+TEST_F(CoaxBox, TheTappedBannerIsRingedAfterAnEarlierBoxHasEnded) {
+  const DateTime opened = QenEnv::Now();
+  boxes = {Box(kMeadow, 1, opened.AddHours(1)), Box(kBerry, 2)};
+  Open(CoaxBoxTabType::Present);
+  RecordsHooks().serverNow = [opened] { return opened.AddHours(2); };
+  const Rect berry = Look("bannerImage")[1].rect;
+  Tap(Format("@{0},{1}", berry.x + 60, berry.Center().y));
+  Advance(0.4);
+  Shot("coax_box_banner_after_an_ended_box");
+  EXPECT_THAT(RowNames(), testing::ElementsAre(NameOf(kBuns)));
+  const std::vector<Widget> rings = Widget(SceneObject::FindByName("coax_box_dialog")).FindAll("bannerToggle");
+  ASSERT_EQ(rings.size(), 2u);
+  EXPECT_FALSE(Toggle(rings[0]).IsOn()) << "the ended box's banner";
+  EXPECT_TRUE(Toggle(rings[1]).IsOn()) << "the tapped banner";
 }
 
 TEST_F(CoaxBox, WithoutAGardenSharedWithThePartnerNothingIsShown) {
