@@ -208,9 +208,9 @@ class OshamasHomeDialogUIScript
     }
     const Hold loading = UIManager::ShowLoadingView();
     const auto partner = co_await ApplicationContext::FetchUserDataInfoFromCache(UserDataView::Profile, partnerId);
-    // A partner whose profile is gone shows an empty name and card.
+    // A partner whose profile is gone leaves the player alone in the row: no name, heart or face beside them.
     row.SetNameAndDescriptionText(myName, std::optional(own), partner ? ProfileName(*partner) : "", mark);
-    row.SetAvatarPanel(me, partner.value_or(UserDataInfo{}), true);
+    row.SetAvatarPanel(me, partner, true);
     row.button().SetActive(false);
     co_return {};
   }

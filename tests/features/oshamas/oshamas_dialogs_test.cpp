@@ -520,6 +520,31 @@ TEST_F(OshamasDialogs, FitInJapaneseKoreanAndChinese) {
   }
 }
 
+// The own row of a pair whose partner the server no longer knows stands alone: no heart and no empty face beside it.
+TEST_F(OshamasDialogs, TheHomesOwnRowWithoutThePartnersProfileShowsNoPartner) {
+  constexpr int64_t kPairVote = 2;
+  ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5},
+                                                   UserGardenInfo{.id = 30, .userId = 5, .shareUserId = 6}};
+  ApplicationContext::SetCurrentUserGardenId(30);
+  UserDataCacheManager::Set({ProfileOf(5, "Mina")});
+  ApiHooks().sendHttp = [](const HttpRequest&) {
+    return Observable<HttpResponse>::Return(
+        {HttpRequestState::Finished, 200, R"({"status":1,"result":{"userDataProfileList":[]}})"});
+  };
+  OshamasHomeDialogRequest request;
+  request.oshamasId = kPairVote;
+  request.userOshamas = UserOshamasInfo{.oshamasId = kPairVote, .isJoined = 1, .groupId = 2};
+  request.selfRanking = OshamasRankingInfo{.groupId = 2, .rank = 4, .userId = 5, .shareUserId = 6, .point = 42};
+  OshamasHomeDialogFactory::Create(request).Subscribe();
+  Advance(1);
+  Tap("[COLLECTION_EVENT_TAB_RANKING]");
+  Advance(0.5);
+  Shot("oshamas_home_pair_without_partner");
+  EXPECT_TRUE(Sees("myThumbnailIcon"));
+  EXPECT_FALSE(Sees("heartImage"));
+  EXPECT_FALSE(Sees("shareUserThumbnailIcon")) << "no empty face beside the player";
+}
+
 TEST_F(OshamasDialogs, APairsBonusTabShowsThePartnersFigures) {
   constexpr int64_t kPairVote = 2;
   ApplicationContext::UserData().userGardenList = {UserGardenInfo{.id = 9, .userId = 5},
