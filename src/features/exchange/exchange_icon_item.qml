@@ -20,7 +20,8 @@ ItemIcon {
         }
     }
     Thumbnail { objectName: "thumbnail"; size: 64; anchors { right: parent.right; top: parent.top; margins: -6 } visible: false }
-    GrayOut { objectName: "grayOutPanel"; radius: parent.radius; visible: false }
+    // Greys a chosen or locked copy but lets the tap through: a chosen one is given back by it.
+    GrayOut { objectName: "grayOutPanel"; radius: parent.radius; clickable: true; visible: false }
     Icon { objectName: "lockedPanel"; anchors.centerIn: parent; address: "Icon/lock"; size: 72; visible: false; z: 3 }
     TapArea { objectName: "tapBlocker"; anchors.fill: parent; visible: false; z: 4 }
 }

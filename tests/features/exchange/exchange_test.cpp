@@ -93,11 +93,15 @@ TEST_F(Exchange, AnObjeKeepsOneCopyInTheGridAndLockedOnesIgnoreTaps) {
   Advance(0.4);
   // The gnome, held once, is not listed; the locked balloons are, under their lock.
   EXPECT_EQ(Look("lockedPanel").size(), 2);
-  ASSERT_EQ(FreeIcons().size(), 3);
+  const std::vector<Sighting> grid = FreeIcons();
+  ASSERT_EQ(grid.size(), 5);
+  // The balloons sort after the hourglasses; a tap on a locked one chooses nothing.
+  TapAt(grid.at(3));
+  EXPECT_FALSE(Sees("allExchangeButtonGrayoutPanel"));
 
-  TapAt(FreeIcons().at(0));
+  TapAt(grid.at(0));
   EXPECT_TRUE(Sees("allExchangeButtonGrayoutPanel"));
-  TapAt(FreeIcons().at(1));
+  TapAt(grid.at(1));
   // Two of three are chosen: the last one is blocked, and the chosen list holds two.
   EXPECT_EQ(Look("tapBlocker").size(), 1);
   Shot("exchange_select_two_chosen");
@@ -108,6 +112,22 @@ TEST_F(Exchange, AnObjeKeepsOneCopyInTheGridAndLockedOnesIgnoreTaps) {
   Tap("exchange_dialog/closeButton");
   Advance(0.4);
   EXPECT_EQ(Look("tapBlocker").size(), 1);
+}
+
+// A chosen unit's icon is greyed, yet still takes the tap that gives it back; a locked one stays deaf.
+TEST_F(Exchange, TappingAChosenUnitInTheGridReleasesIt) {
+  HoldObje(1, kGoldenHourglass, 3);
+  ExchangeSelectItemDialogFactory::Create({.dialogType = ExchangeSelectItemDialogType::ObjeExchange}).Subscribe();
+  Advance(0.4);
+  const std::vector<Sighting> grid = FreeIcons();
+  ASSERT_EQ(grid.size(), 3);
+
+  TapAt(grid.at(0));
+  ASSERT_TRUE(Sees("allExchangeButtonGrayoutPanel"));
+  TapAt(grid.at(0));
+  EXPECT_FALSE(Sees("allExchangeButtonGrayoutPanel"));
+  EXPECT_EQ(Look("grayOutPanel").size(), 0);
+  EXPECT_EQ(FreeIcons().size(), 3);
 }
 
 // The direction toggle reports the direction it shows as soon as it is bound, so each kind's direction is written
