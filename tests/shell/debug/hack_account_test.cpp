@@ -196,6 +196,24 @@ TEST_F(HackAccountDialog, OffTheGardenAForcedPairStillUpdatesTheMatchableDate) {
   }
 }
 
+// A preset is applied when the choice changes; choosing the same preset again keeps what was typed since.
+TEST_F(HackAccountDialog, ChoosingTheChosenPresetAgainKeepsTheEdits) {
+  DebugSimpleHackAccountDialogFactory::Create({}).Subscribe();
+  Advance(0.4);
+  constexpr auto kPreset = "=新規ソロ(チュートリアル済み)";
+  Tap("=未使用");
+  Tap(kPreset);
+  Advance(0.4);
+  EXPECT_EQ(TextOf("userBirthdayInputText"), "19950401");
+  Type("userBirthdayInputText", "20000101");
+  Advance(0.6);
+  Tap(kPreset);
+  Advance(0.6);
+  Tap(kPreset);
+  Advance(0.4);
+  EXPECT_EQ(TextOf("userBirthdayInputText"), "20000101");
+}
+
 // A toggle of a group clicks when it turns on, as every toggle does; the one already on stays silent.
 TEST_F(HackAccountDialog, TheTogglesOfAGroupClickWhenOneTurnsOn) {
   int clicks = 0;

@@ -1,6 +1,7 @@
 #include "shell/debug/tools/debug_simple_hack_account_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "avatar/avatar_thumbnail_manager.h"
 #include "base/format.h"
@@ -258,7 +259,12 @@ class DebugSimpleHackAccountDialogUIScript
     _presetList = {unused};
     for (SimpleHackAccountOption& preset : Presets()) _presetList.push_back(std::move(preset));
     _presetDropdown->Init(
-        std::ssize(_presetList), 0, [this](int index) { ApplyPreset(index); },
+        std::ssize(_presetList), 0,
+        [this](int index) {
+          // Choosing the preset already chosen is no change: the edits made since stay.
+          if (index == std::exchange(_presetIndex, index)) return;
+          ApplyPreset(index);
+        },
         [this](int index, bool isOn, DropdownItemBase& item) {
           item.widget().Set("text", _presetList[index].presetName);
           item.widget().Set("tone", isOn ? "leaf" : "cream");
@@ -682,6 +688,7 @@ class DebugSimpleHackAccountDialogUIScript
 
   SimpleHackAccountOption _option;
   std::vector<SimpleHackAccountOption> _presetList;
+  int _presetIndex = 0;
   std::vector<GachaBoxInfo> _gachaBoxList;
   bool _isForcedCreateNewAccount = true;
   bool _isForcedSkipMatching = false;
