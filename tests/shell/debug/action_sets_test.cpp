@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "master/master_record.h"
 #include "master/tables/event.h"
 #include "master/tables/shop.h"
 #include "platform/automation.h"
@@ -372,6 +373,29 @@ TEST_F(ActionFlows, MadeUpDataOpensTheFeaturesDialogs) {
 
 // Entries whose subject is missing say so instead of ending without a sign: the own garden has no partner, no
 // collaboration runs, and before sign-in there is no birthday.
+// The running event's row shows its dates in the general date-and-time form, as the developer reads them elsewhere.
+TEST_F(ActionFlows, TheRunningEventsRowShowsItsDatesInTheGeneralForm) {
+  CollectionEventMB event = GetMasterOf<CollectionEventMB>().Require(1);
+  event.subType = CollectionEventSubType::Single;
+  event.startDate = DateTime(2000, 1, 2, 9, 5, 0);
+  event.endDate = DateTime(2098, 12, 31, 23, 0, 0);
+  event.expireDate = DateTime(2099, 1, 1, 15, 30, 45);
+  MasterRecord::SetMasterOf<CollectionEventMB>({event});
+  ApplicationContext::UserData().userGardenList.push_back({.id = 501, .userId = 1});
+  ApplicationContext::SetCurrentUserGardenId(501);
+
+  Run(DebugActionSets::CollectionEvent(), "開催中の収集イベント確認");
+  WaitFor("common_long_sentence_dialog/contentText");
+  EXPECT_EQ(TextOf("common_long_sentence_dialog/titleText"), "開催中の収集イベント確認");
+  const std::string content = TextOf("common_long_sentence_dialog/contentText");
+  EXPECT_THAT(content, HasSubstr(Format("id:{0}\nname:", event.id)));
+  EXPECT_THAT(content, HasSubstr("\ntype:"));
+  EXPECT_THAT(content, HasSubstr("\nsubType:Single\n"));
+  EXPECT_THAT(content, HasSubstr("startDate:2000/01/02 9:05:00\nendDate:2098/12/31 23:00:00\n"));
+  EXPECT_TRUE(content.ends_with("expireDate:2099/01/01 15:30:45")) << content;
+  Tap("common_long_sentence_dialog/closeButton");
+}
+
 TEST_F(ActionFlows, EntriesWithoutTheirSubjectTellWhatIsMissing) {
   using Maker = std::unique_ptr<ITestAction> (*)();
   const struct {

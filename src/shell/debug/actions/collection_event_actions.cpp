@@ -67,11 +67,11 @@ Observable<Unit> ShowRunningEvent() {
     co_await ShowLongText(std::string(kTitle), "現在、開催中の収集イベントはありません。");
     co_return {};
   }
-  std::string content =
-      Format("id:{0}\n", event->id) + "name:" + event->title() + "\ndescription:" + event->description() + "\n" +
-      Format("type:{0}\n", EnumName(event->type)) + Format("subType:{0}\n", EnumName(event->subType)) +
-      Format("startDate:{0}\n", event->startDate.ToString()) + Format("endDate:{0}\n", event->endDate.ToString()) +
-      Format("expireDate:{0}", event->expireDate.ToString());
+  std::string content = Format("id:{0}\n", event->id) + "name:" + event->title() +
+                        "\ndescription:" + event->description() + "\n" + Format("type:{0}\n", EnumName(event->type)) +
+                        Format("subType:{0}\n", EnumName(event->subType)) +
+                        Format("startDate:{0}\n", event->startDate) + Format("endDate:{0}\n", event->endDate) +
+                        Format("expireDate:{0}", event->expireDate);
   co_await ShowLongText(std::string(kTitle), std::move(content));
   co_return {};
 }
