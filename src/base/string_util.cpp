@@ -195,6 +195,14 @@ icu::Locale IcuLocaleOf(std::string_view locale) {
 
 }  // namespace
 
+std::string ToLowerInLocale(std::string_view text, std::string_view locale) {
+  icu::UnicodeString unicode =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  std::string lowered;
+  unicode.toLower(IcuLocaleOf(locale)).toUTF8String(lowered);
+  return lowered;
+}
+
 void SortInLocale(std::vector<std::string>& texts, std::string_view locale) {
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(IcuLocaleOf(locale), status));

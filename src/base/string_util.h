@@ -37,6 +37,9 @@ bool IsHidingCharacter(char32_t code);
 // Sorts texts as people of the locale sort them, such as "ja_JP.UTF-8", equal ones kept in their order; an empty, "C"
 // or "POSIX" locale sorts them in the common order of every language.
 void SortInLocale(std::vector<std::string>& texts, std::string_view locale);
+// The text in small letters as people of the locale write them, every script's capitals included: "ÉTAT" is "état",
+// and "I" is a dotless "ı" for "tr_TR.UTF-8".
+std::string ToLowerInLocale(std::string_view text, std::string_view locale);
 // The marks with which people of the locale write a number: "," before the decimals and "." between groups of digits
 // for "de_DE.UTF-8"; an empty, "C" or "POSIX" locale, or one unknown, writes "." and ",".
 struct NumberMarks {

@@ -100,6 +100,25 @@ TEST_F(Sensors, AFixIsLookedForFourTimes) {
   Device::Traits().location = {};
 }
 
+// The shake challenge goes on only when the partner's own profile came back; a profile that lacks its user record,
+// or another user's, is not the partner.
+TEST_F(Sensors, ThePartnerIsFoundOnlyInAProfileThatIsTheirs) {
+  const auto profile = [](std::optional<int64_t> userId) {
+    UserDataInfo data;
+    if (userId) data.user = UserInfo{.id = *userId};
+    data.userDetail = UserDetailInfo{.userId = 7};
+    return data;
+  };
+  struct Case {
+    std::vector<UserDataInfo> profiles;
+    bool isFound;
+  };
+  for (const Case& c : {Case{{}, false}, Case{{profile(std::nullopt)}, false}, Case{{profile(8)}, false},
+                        Case{{profile(std::nullopt), profile(7)}, true}, Case{{profile(7)}, true}}) {
+    EXPECT_EQ(VelmoraGpsManager::IsAmong(c.profiles, 7), c.isFound) << c.profiles.size();
+  }
+}
+
 TEST_F(Sensors, OnlyVibratesWhenSwitchedOnAndGivenALength) {
   VibrationManager::Vibrate(VibrationConfig::harvestCrop);
   LocalPrefsUtil::Config::EnableVibration.Set(true);

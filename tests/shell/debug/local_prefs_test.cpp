@@ -136,6 +136,27 @@ TEST_F(LocalPrefs, TheViewerSearchesEditsAndDeletes) {
   EXPECT_EQ(LocalPrefsUtil::Develop::LocalPrefsSearchKeyHistory.Get(), "");
 }
 
+// The search ignores case in every script, as the device's language writes small letters.
+TEST_F(LocalPrefs, TheViewerSearchesWithoutRegardToCaseInEveryScript) {
+  struct Case {
+    const char* search;
+    const char* locale;
+    bool isListed;
+  };
+  Device::Settings().Set("config/État", std::string("x"));
+  Device::Settings().Set("config/ΣΟΦΙΑ", std::string("y"));
+  for (const Case& c : {Case{"état", "en_US.UTF-8", true}, Case{"ÉTAT", "ja_JP.UTF-8", true},
+                        Case{"σοφια", "en_US.UTF-8", true}, Case{"etat", "en_US.UTF-8", false}}) {
+    Device::Traits().locale = c.locale;
+    LocalPrefsDialogFactory::Create({.initialSearchKey = c.search}).Subscribe();
+    Advance(0.4);
+    EXPECT_EQ(Sees("~config/État") || Sees("~config/ΣΟΦΙΑ"), c.isListed) << c.search;
+    EXPECT_FALSE(Sees("~chat/draft")) << c.search;
+    UIManager::CloseDialog(true);
+    Advance(0.4);
+  }
+}
+
 // Keys stand in the order of the device's language, which sorts letters of either case together.
 TEST_F(LocalPrefs, TheViewerListsTheKeysInTheOrderOfTheDevicesLanguage) {
   SettingsStore& store = Device::Settings();

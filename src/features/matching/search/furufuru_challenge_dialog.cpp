@@ -162,9 +162,7 @@ class FurufuruChallengeDialogUIScript
     fix.acceptedUserId = partnerId;
     co_await APIConnection::GpsRegister(fix, false);
     const auto found = co_await VelmoraGpsManager::FindChallengeObservable(partnerId);
-    const bool isFound =
-        std::ranges::any_of(found, [partnerId](const UserDataInfo& user) { return user.user.value().id == partnerId; });
-    if (!isFound) co_return co_await Fail(Text("[GPS_TIME_OUT]"));
+    if (!VelmoraGpsManager::IsAmong(found, partnerId)) co_return co_await Fail(Text("[GPS_TIME_OUT]"));
 
     // The reward is taken and shown after the challenge has closed, by a flow that outlives it.
     DisposeTimer();

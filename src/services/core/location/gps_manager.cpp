@@ -72,11 +72,12 @@ Observable<Profiles> FindMatchingObservable() {
 
 void Stop() { isStopped = true; }
 
+bool IsAmong(const Profiles& profiles, int64_t userId) {
+  return std::ranges::any_of(profiles, [&](const UserDataInfo& data) { return data.user && data.user->id == userId; });
+}
+
 Observable<Profiles> FindChallengeObservable(int64_t shareUserId) {
-  return FindUntil(shareUserId, [shareUserId](const Profiles& found) {
-    return std::ranges::any_of(found,
-                               [&](const UserDataInfo& data) { return data.user && data.user->id == shareUserId; });
-  });
+  return FindUntil(shareUserId, [shareUserId](const Profiles& found) { return IsAmong(found, shareUserId); });
 }
 
 Observable<int64_t> FindAndEstablishObservable() {

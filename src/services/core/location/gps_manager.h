@@ -17,6 +17,8 @@ Observable<UserGpsInfo> GetGpsObservable();
 Observable<std::vector<UserDataInfo>> FindMatchingObservable();
 // Ends FindMatchingObservable at its next answer.
 void Stop();
+// Whether one of the profiles is that user's; a profile without its user record is nobody's.
+bool IsAmong(const std::vector<UserDataInfo>& profiles, int64_t userId);
 // Searches until that partner is among the profiles.
 Observable<std::vector<UserDataInfo>> FindChallengeObservable(int64_t shareUserId);
 // The user with whom a pair has formed. When none has, the player's acceptance is revoked and the id is 0 or less.

@@ -16,10 +16,8 @@ namespace {
 
 namespace Stored = LocalPrefsUtil::Develop;
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+// In the small letters of the device's language, as the search compares keys.
+std::string Lower(std::string_view text) { return StringUtil::ToLowerInLocale(text, Device::SystemLocale()); }
 
 std::string ShownValue(const LocalPrefsData& row) {
   return row.valueList && !row.valueList->empty() ? row.valueList->front() : row.Value;
