@@ -126,6 +126,29 @@ TEST_F(Planting, GoodsHoldingTheSeedAloneOfferItWhateverTheirEntrysType) {
   Tap("seed_dialog/closeButton");
 }
 
+// A seed bought to plant is planted from the record that holds it: one of the same seed that holds none, standing
+// before it in the user data, is passed over.
+TEST_F(Planting, ABoughtSeedIsPlantedFromTheRecordThatHoldsIt) {
+  constexpr int64_t kSoldSeed = 10130002;  // "Tomato Seeds", which the shop sells and the player does not hold.
+  auto& seeds = ApplicationContext::UserData().userSeedList;
+  seeds.insert(seeds.begin(), UserSeedInfo{});
+  seeds.front().id = -5;
+  seeds.front().seedId = kSoldSeed;
+  std::optional<SeedDialogResponse> answer;
+  SeedDialogFactory::Create({.userFarm = FreePlot()}).Subscribe([&](const SeedDialogResponse& response) {
+    answer = response;
+  });
+  Advance(1);
+  Tap("seed_dialog/button", "=Tomato Seeds");
+  for (int frame = 0; frame < 50 && !answer; ++frame) Advance(0.1);
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(server.Requests("shop/buy").size(), 1u);
+  const UserSeedInfo* held =
+      FindIf(seeds, [](const UserSeedInfo& seed) { return seed.seedId == kSoldSeed && seed.num > 0; });
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(answer->userSeedId, held->id);
+}
+
 // A tab without seeds holds one row that says so, where the first seed would stand. The held seeds are left in the
 // order of their ids.
 TEST_F(Planting, AnEmptyTabHoldsOneRowThatSaysSoAndTheHeldSeedsAreLeftInOrder) {

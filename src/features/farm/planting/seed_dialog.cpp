@@ -147,8 +147,17 @@ class SeedDialogUIScript : public GenericDialogBase<SeedDialogRequest, SeedDialo
       co_return {};
     }
     co_await CloseObservable();
-    if (missing > 0) co_await APIConnection::BuyItem(row.shopItem->id, missing);
-    Answer({HeldSeed(row.seed.seedId).id, plots});
+    UserSeedInfo seed = row.seed;
+    if (missing > 0) {
+      // What is planted is the held record of what the purchase brought, among those that hold any.
+      const auto bought = (co_await APIConnection::BuyItem(row.shopItem->id, missing)).rewardItemList;
+      const int64_t seedId = bought.empty() ? 0 : bought.front().itemId;
+      const UserSeedInfo* held = FindIf(UserData().userSeedList, [seedId](const UserSeedInfo& each) {
+        return each.seedId == seedId && each.num > 0;
+      });
+      seed = held ? *held : UserSeedInfo{};
+    }
+    Answer({seed.id, plots});
     co_return {};
   }
 
